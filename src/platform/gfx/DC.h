@@ -8,7 +8,15 @@
 // whole drawing state (origin, clip, pen, brush, font, colours, modes, pen
 // position); TDCStateSaver restores on every path out of a scope.
 //
-// Shapes live in DCShapes.cpp, text output in DCText.cpp, copies in Blit.h.
+// Alpha: everything drawn through a context (shapes, fills, pixels, icons,
+// text) leaves alpha 255 in the pixels it touches, the mix and raster modes
+// working on the colour bytes only; copies (Blit.h) move the source's whole
+// 32-bit value with SRCCOPY. XOR drawing drawn twice therefore restores the
+// colour, and restores the alpha too on an opaque target.
+//
+// System colours ($800000nn) are resolved when drawing. Lines, fills and
+// shapes live in DCShapes.cpp and DCFills.cpp, icons in DCIcons.cpp, text
+// output in DCText.cpp, copies in Blit.h.
 #pragma once
 
 #include "platform/gfx/Color.h"
@@ -31,11 +39,16 @@ enum : int { PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_DASHDOTDO
 enum : int { BS_SOLID = 0, BS_NULL = 1, BS_HOLLOW = BS_NULL };
 // Background modes.
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
-// Mix modes for pen drawing.
-enum : int { R2_BLACK = 1, R2_NOT = 6, R2_XORPEN = 7, R2_NOP = 11, R2_COPYPEN = 13, R2_WHITE = 16 };
+// Mix modes for pen and brush drawing of shapes.
+enum : int {
+  R2_BLACK = 1, R2_NOTMERGEPEN = 2, R2_MASKNOTPEN = 3, R2_NOTCOPYPEN = 4, R2_MASKPENNOT = 5, R2_NOT = 6,
+  R2_XORPEN = 7, R2_NOTMASKPEN = 8, R2_MASKPEN = 9, R2_NOTXORPEN = 10, R2_NOP = 11, R2_MERGENOTPEN = 12,
+  R2_COPYPEN = 13, R2_MERGEPENNOT = 14, R2_MERGEPEN = 15, R2_WHITE = 16,
+};
 // Region kinds answered by clip calls.
 enum : int { RGN_ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
-// Raster operations for BitBlt/StretchBlt/PatBlt.
+// Raster operations for BitBlt/StretchBlt/PatBlt; any code works, its bits
+// 16..23 being the truth table over pattern, source and destination.
 enum : uint32_t {
   SRCCOPY = 0x00CC0020, SRCPAINT = 0x00EE0086, SRCAND = 0x008800C6, SRCINVERT = 0x00660046,
   NOTSRCCOPY = 0x00330008, PATCOPY = 0x00F00021, PATINVERT = 0x005A0049, DSTINVERT = 0x00550009,
@@ -119,12 +132,18 @@ public:
   COLORREF GetTextColor() const { return FState.TextColor; }
   COLORREF SetBkColor(COLORREF c);
   COLORREF GetBkColor() const { return FState.BkColor; }
-  int SetBkMode(int mode);
+  int SetBkMode(int mode);  // TRANSPARENT or OPAQUE, else std::invalid_argument
   int GetBkMode() const { return FState.BkMode; }
-  int SetROP2(int mode);
+  int SetROP2(int mode);  // R2_BLACK .. R2_WHITE, else std::invalid_argument
   int GetROP2() const { return FState.Rop2; }
 
-  // --- shapes (DCShapes.cpp); outlines with the pen, interiors with the brush
+  // --- shapes (DCShapes.cpp); outlines with the pen, interiors with the
+  // brush, both under the mix mode. A pen of width w > 1 is a w x w square
+  // walked along the line; dash styles apply to one-pixel lines, polylines,
+  // polygon and rectangle outlines (gaps in the background colour when the
+  // background mode is OPAQUE) and draw solid elsewhere. A closed shape
+  // covers its box without the right and bottom edges; a PS_INSIDEFRAME
+  // outline stays inside the box, other outlines are centred on its edge.
   TPoint MoveTo(int x, int y);  // returns the previous position
   TPoint GetCurrentPosition() const { return FState.PenPos; }
   void LineTo(int x, int y);    // excludes the end point, moves the pen there
@@ -133,16 +152,23 @@ public:
   void Rectangle(int left, int top, int right, int bottom);
   void RoundRect(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
   void Ellipse(int left, int top, int right, int bottom);
+  // --- fills and pixels (DCFills.cpp); these ignore the mix mode
   void FillRect(const TRect& r, COLORREF color);  // system colours resolved
   void FillRect(const TRect& r, const TLogBrush& brush);
-  void FrameRect(const TRect& r, COLORREF color);
+  void FrameRect(const TRect& r, COLORREF color);  // one pixel inside r
   void InvertRect(const TRect& r);
-  void DrawFocusRect(const TRect& r);  // dotted XOR frame, drawing it twice restores
-  bool PatBlt(int x, int y, int w, int h, uint32_t rop);  // pattern is the brush
-  COLORREF SetPixel(int x, int y, COLORREF c);
-  COLORREF GetPixel(int x, int y) const;  // CLR_INVALID outside the drawable region
-  void DrawIcon(int x, int y, const TIconImage& icon);  // hot spot ignored, alpha composed
-  void DrawIconEx(int x, int y, const TIconImage& icon, int w, int h);
+  // Inverts every other pixel of r's one-pixel frame (those whose device x + y
+  // is even); drawing it twice restores.
+  void DrawFocusRect(const TRect& r);
+  // Pattern is the brush (a hollow brush draws nothing); false for a code
+  // that needs a source.
+  bool PatBlt(int x, int y, int w, int h, uint32_t rop);
+  COLORREF SetPixel(int x, int y, COLORREF c);  // the colour set, CLR_INVALID outside the drawable region
+  COLORREF GetPixel(int x, int y) const;        // CLR_INVALID outside the drawable region
+
+  // --- icons (DCIcons.cpp): hot spot ignored, pixels laid over by their alpha
+  void DrawIcon(int x, int y, const TIconImage& icon);
+  void DrawIconEx(int x, int y, const TIconImage& icon, int w, int h);  // w or h 0: the icon's own
 
   // --- text (DCText.cpp); wide text is UTF-16, 8-bit text is GBK
   void TextOut(int x, int y, std::u16string_view text);
@@ -171,8 +197,25 @@ private:
     TPoint PenPos;
   };
 
+  struct TStroke {
+    TRegion Dashes;  // surface coordinates
+    TRegion Gaps;    // surface coordinates, empty for solid pens
+  };
+
   void UpdateDrawable();
   int ClipKind() const;
+  // The current clip in device coordinates (the visible region without one).
+  TRegion DeviceClip() const;
+  TPoint SurfaceOffset() const { return FState.ViewportOrg + FOrigin; }
+  // The drawable region's bounds in logical coordinates, grown by `margin`.
+  TRect LogicalLimit(int margin) const;
+  // Paints `area` (surface coordinates) within the drawable region.
+  void MixArea(const TRegion& area, COLORREF color, int rop2);
+  void FillArea(const TRegion& area, COLORREF color);
+  TStroke Stroke(const std::vector<TPoint>& pts, bool closed) const;
+  void PaintStroke(const TStroke& stroke);
+  void PaintInterior(const TRegion& area);
+  void DrawRoundedBox(const TRect& box, int cornerW, int cornerH);
 
   TSurface* FTarget;
   TPoint FOrigin;

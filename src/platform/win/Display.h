@@ -11,13 +11,12 @@
 #include "platform/gfx/Icon.h"
 #include "platform/gfx/Region.h"
 #include "platform/gfx/Surface.h"
+#include "platform/win/WinTypes.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-using HWND = uint32_t;  // 0 is no window; a stale handle finds nothing
 
 enum class TMouseButton { Left, Right, Middle };
 

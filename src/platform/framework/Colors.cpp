@@ -1,0 +1,37 @@
+#include "platform/framework/Colors.h"
+
+const TIdentMap& ColorIdents() {
+  static const TIdentMap idents({
+      {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
+      {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
+      {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
+      {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
+      {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"}, {clCream, "clCream"}, {clMedGray, "clMedGray"},
+      {clNone, "clNone"}, {clDefault, "clDefault"},
+      {clScrollBar, "clScrollBar"}, {clBackground, "clBackground"}, {clActiveCaption, "clActiveCaption"},
+      {clInactiveCaption, "clInactiveCaption"}, {clMenu, "clMenu"}, {clWindow, "clWindow"},
+      {clWindowFrame, "clWindowFrame"}, {clMenuText, "clMenuText"}, {clWindowText, "clWindowText"},
+      {clCaptionText, "clCaptionText"}, {clActiveBorder, "clActiveBorder"}, {clInactiveBorder, "clInactiveBorder"},
+      {clAppWorkSpace, "clAppWorkSpace"}, {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"},
+      {clBtnFace, "clBtnFace"}, {clBtnShadow, "clBtnShadow"}, {clGrayText, "clGrayText"},
+      {clBtnText, "clBtnText"}, {clInactiveCaptionText, "clInactiveCaptionText"},
+      {clBtnHighlight, "clBtnHighlight"}, {cl3DDkShadow, "cl3DDkShadow"}, {cl3DLight, "cl3DLight"},
+      {clInfoText, "clInfoText"}, {clInfoBk, "clInfoBk"}, {clHotLight, "clHotLight"},
+      {clGradientActiveCaption, "clGradientActiveCaption"},
+      {clGradientInactiveCaption, "clGradientInactiveCaption"}, {clMenuHighlight, "clMenuHighlight"},
+      {clMenuBar, "clMenuBar"},
+  });
+  return idents;
+}
+
+std::optional<std::string_view> ColorToIdent(TColor color) { return ColorIdents().IntToIdent(color); }
+
+std::optional<TColor> IdentToColor(std::string_view ident) {
+  if (auto value = ColorIdents().IdentToInt(ident)) return TColor(*value);
+  return std::nullopt;
+}
+
+const TTypeInfo& PublishedTypeOf(TColor) {
+  static const TTypeInfo info{.Kind = tkInteger, .Name = "TColor", .Idents = &ColorIdents()};
+  return info;
+}

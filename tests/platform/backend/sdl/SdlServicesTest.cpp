@@ -1,0 +1,109 @@
+// The backend's services besides windows: the clipboard, the clock, the
+// screen, cursors, the composition cursor, and what happens with no display.
+#include "SdlDisplayFixture.h"
+
+#include "platform/backend/sdl/CompositionCursor.h"
+#include "platform/backend/sdl/NoDisplayError.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+// Sets an environment variable for the life of the object (unset when null).
+class TScopedEnvironment {
+public:
+  TScopedEnvironment(const char* name, const char* value) : FName(name) {
+    if (const char* old = std::getenv(name)) FOld = old;
+    value ? setenv(name, value, 1) : unsetenv(name);
+  }
+  ~TScopedEnvironment() { FOld ? setenv(FName, FOld->c_str(), 1) : unsetenv(FName); }
+
+private:
+  const char* FName;
+  std::optional<std::string> FOld;
+};
+
+TIconImage SolidCursor(TPixel color, TPoint hotSpot) {
+  TIconImage image{TSurface(16, 16), hotSpot};
+  image.Pixels.Fill(image.Pixels.Bounds(), color);
+  return image;
+}
+
+}  // namespace
+
+TEST(SdlNoDisplayTest, WithoutDisplaySaysSoInOneLineAndPrintsNothing) {
+  TScopedEnvironment noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr);
+  testing::internal::CaptureStderr();
+  try {
+    TSdlDisplay display;
+    ADD_FAILURE() << "a display opened without DISPLAY, through " << display.Name();
+  } catch (const ENoDisplayError& e) {
+    EXPECT_STREQ(e.what(),
+                 "Cannot open a display: no X server or Wayland compositor is available (DISPLAY is not set)");
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(SdlNoDisplayTest, UnreachableServerIsNamed) {
+  TScopedEnvironment badX("DISPLAY", ":987"), noWayland("WAYLAND_DISPLAY", nullptr);
+  EXPECT_THROW(
+      {
+        try {
+          TSdlDisplay display;
+        } catch (const ENoDisplayError& e) {
+          EXPECT_NE(std::string(e.what()).find("cannot connect to DISPLAY \":987\""), std::string::npos) << e.what();
+          throw;
+        }
+      },
+      ENoDisplayError);
+}
+
+class SdlServicesTest : public TSdlDisplayFixture {};
+
+TEST_F(SdlServicesTest, ScreenClockAndName) {
+  EXPECT_EQ(Display.Name(), "sdl/x11");
+  EXPECT_EQ(Display.ScreenSize(), (TSize{1024, 768})) << "the screen scripts/with-xvfb makes";
+  uint64_t before = Display.TickCount();
+  PumpFor(30);
+  EXPECT_GE(Display.TickCount() - before, 30u);
+}
+
+TEST_F(SdlServicesTest, ClipboardKeepsChineseText) {
+  const std::u16string text = u"粵語 jyut6 jyu5\n第二行";
+  Display.SetClipboardText(text);
+  EXPECT_EQ(Display.ClipboardText(), text);
+  Display.SetClipboardText(u"");
+  EXPECT_EQ(Display.ClipboardText().value_or(u""), u"");
+}
+
+TEST_F(SdlServicesTest, CursorPositionFollowsThePointer) {
+  Xdotool({"mousemove", "321", "234"});
+  EXPECT_TRUE(PumpUntil([&] { return Display.CursorPos() == TPoint{321, 234}; }));
+}
+
+TEST_F(SdlServicesTest, CursorImagesAreMadeOnceAndReused) {
+  TSurface content(40, 40);
+  content.Fill(content.Bounds(), 0xFFFFFFFF);
+  ShowWindow(9, TRect::FromSize(50, 50, 40, 40), content);
+  TIconImage first = SolidCursor(0xFFFF0000, {3, 3}), second = SolidCursor(0xFF0000FF, {40, -2});
+  for (int frame = 0; frame < 10; ++frame) Display.SetCursorImage(frame % 2 ? second : first);
+  Display.SetCursorImage(TIconImage{});  // back to the default arrow
+  Display.SetCursorImage(SolidCursor(0xFFFF0000, {3, 3}));  // equal content, another object
+  SUCCEED() << "no SDL error for images, hot spots outside them, or the default";
+}
+
+TEST(CompositionCursorTest, CountsCodePointsAsUtf16Units) {
+  struct TCase {
+    std::u16string Text;
+    int CodePoints;
+    int Units;
+  };
+  const TCase cases[] = {
+      {u"", 0, 0},           {u"abc", 2, 2},         {u"粵語", 1, 1},
+      {u"𠀀x", 1, 2},        {u"𠀀x", 2, 3},         {u"ab", 5, 2},
+      {u"ab", -1, 0},        {u"\xD800x", 1, 1},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(CompositionCursorUnits(c.Text, c.CodePoints), c.Units) << c.CodePoints << " code points";
+}
