@@ -16,7 +16,7 @@ uint64_t ShiftRightRounded(uint64_t value, int shift) {
   if (shift > 64) return 0;
   unsigned __int128 wide = value;
   uint64_t kept = uint64_t(wide >> shift);
-  unsigned __int128 rest = wide & ((unsigned __int128)(1) << shift) - 1;
+  unsigned __int128 rest = wide & ((((unsigned __int128)1) << shift) - 1);
   unsigned __int128 half = (unsigned __int128)(1) << (shift - 1);
   if (rest > half || (rest == half && (kept & 1))) ++kept;
   return kept;

@@ -38,19 +38,24 @@ constexpr uint8_t PrefixMark = 0xF0;
 
 constexpr char FilerSignature[4] = {'T', 'P', 'F', '0'};
 
-// How deeply objects and values may nest, counted across nested reads, so
-// hostile input cannot exhaust the stack.
+// How deeply objects and values may nest, counted across nested readers and
+// converters (a skin object's children are read by a reader inside its
+// parent's), so hostile input cannot exhaust the stack.
 constexpr int MaxStreamNesting = 100;
 
-// Counts one nesting level for the lifetime of the guard.
+// Counts one nesting level for its lifetime; the owner checks TooDeep() and
+// raises its own error.
 class TNestingGuard {
 public:
-  explicit TNestingGuard(int& depth) : FDepth(depth) { ++FDepth; }
-  ~TNestingGuard() { --FDepth; }
+  TNestingGuard() { ++Depth(); }
+  ~TNestingGuard() { --Depth(); }
   TNestingGuard(const TNestingGuard&) = delete;
   TNestingGuard& operator=(const TNestingGuard&) = delete;
-  bool TooDeep() const { return FDepth > MaxStreamNesting; }
+  bool TooDeep() const { return Depth() > MaxStreamNesting; }
 
 private:
-  int& FDepth;
+  static int& Depth() {
+    static int depth = 0;
+    return depth;
+  }
 };

@@ -131,7 +131,7 @@ TEST(KColorTest, ChangeBrightnessClampsAndMakesOpaque) {
   ExpectColors({
       {"brighter", ChangeBrightness(0x80102030, 16), 0xFF203040},
       {"clamped high", ChangeBrightness(0x00F01020, 32), 0xFFFF3040},
-      {"clamped low", ChangeBrightness(0xFF102030, -32), 0xFF000000},
+      {"clamped low", ChangeBrightness(0xFF102030, -32), 0xFF000010},
       {"huge delta", ChangeBrightness(0xFF102030, 1 << 30), 0xFFFFFFFF},
   });
 }

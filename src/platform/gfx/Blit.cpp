@@ -130,7 +130,7 @@ static void RunBlit(TSurface& dest, const TRegion& drawable, const TSurface& sou
 template <class TOp>
 static void ExecuteBlit(TDC& dest, const TSurface& source, const TBlitRequest& request, TOp op) {
   if (request.To.IsEmpty() || request.From.IsEmpty() || source.IsEmpty()) return;
-  const TRect clip = dest.DrawableRegion().Bounds();
+  const TRect clip = dest.DrawableRegion().Bounds().Intersect(dest.Target().Bounds());
   TBlitAxis columns = MapAxis(request.To.Left, request.To.Width(), request.From.Left, request.From.Width(),
                               request.MirrorX, clip.Left, clip.Right, source.Width());
   TBlitAxis rows = MapAxis(request.To.Top, request.To.Height(), request.From.Top, request.From.Height(),

@@ -110,11 +110,13 @@ public:
   TPoint ToSurface(TPoint logical) const { return logical + FState.ViewportOrg + FOrigin; }
   TRect ToSurface(const TRect& logical) const;
 
-  // --- clipping (rectangles logical, regions in device coordinates)
+  // --- clipping (rectangles logical, regions in device coordinates). The
+  // clip calls answer the kind of the resulting drawable region; without a
+  // clip, combining starts from the whole visible region.
   int IntersectClipRect(const TRect& r);
   int ExcludeClipRect(const TRect& r);
   int SelectClipRgn(const TRegion* rgn);  // null: no clip beyond the visible region
-  int ExtSelectClipRgn(const TRegion* rgn, TRegionOp op);
+  int ExtSelectClipRgn(const TRegion* rgn, TRegionOp op);  // null only with Copy, else RGN_ERROR
   int GetClipBox(TRect& logical) const;
   bool PtVisible(TPoint logical) const;
   bool RectVisible(const TRect& logical) const;
@@ -152,6 +154,7 @@ public:
   void Rectangle(int left, int top, int right, int bottom);
   void RoundRect(int left, int top, int right, int bottom, int ellipseW, int ellipseH);
   void Ellipse(int left, int top, int right, int bottom);
+
   // --- fills and pixels (DCFills.cpp); these ignore the mix mode
   void FillRect(const TRect& r, COLORREF color);  // system colours resolved
   void FillRect(const TRect& r, const TLogBrush& brush);

@@ -7,6 +7,12 @@
 
 #include <algorithm>
 
+// The drawable region always lies on the surface; checking the surface too
+// keeps single-pixel access safe even if the store changed under the context.
+static bool OnSurface(const TSurface& s, const TRegion& drawable, TPoint p) {
+  return drawable.Contains(p) && s.Bounds().Contains(p);
+}
+
 static TPixel OpaquePixel(COLORREF c) {
   return PixelFromColorRef(ResolveColor(c));
 }
@@ -77,13 +83,13 @@ bool TDC::PatBlt(int x, int y, int w, int h, uint32_t rop) {
 
 COLORREF TDC::SetPixel(int x, int y, COLORREF c) {
   const TPoint p = ToSurface(TPoint{x, y});
-  if (!FState.Drawable.Contains(p)) return CLR_INVALID;
+  if (!OnSurface(*FTarget, FState.Drawable, p)) return CLR_INVALID;
   FTarget->Row(p.Y)[p.X] = OpaquePixel(c);
   return ResolveColor(c);
 }
 
 COLORREF TDC::GetPixel(int x, int y) const {
   const TPoint p = ToSurface(TPoint{x, y});
-  if (!FState.Drawable.Contains(p)) return CLR_INVALID;
+  if (!OnSurface(*FTarget, FState.Drawable, p)) return CLR_INVALID;
   return ColorRefFromPixel(FTarget->Row(p.Y)[p.X]);
 }

@@ -3,16 +3,20 @@
 // (an XOR outline drawn twice restores).
 #include "platform/gfx/DC.h"
 
-#include "platform/gfx/RasterOps.h"
 #include "platform/gfx/ShapeArea.h"
 #include "platform/gfx/ShapeRaster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <utility>
 
+// Wider pens draw as this wide: already far beyond any surface, and small
+// enough that pen arithmetic on coordinates cannot overflow.
+static constexpr int MaxPenWidth = 1 << 24;
+
 static int PenWidth(const TLogPen& pen) {
-  return pen.Style == PS_NULL ? 0 : std::max(pen.Width, 1);
+  return pen.Style == PS_NULL ? 0 : std::clamp(pen.Width, 1, MaxPenWidth);
 }
 
 static bool IsDashStyle(int style) {
@@ -42,7 +46,9 @@ TDC::TStroke TDC::Stroke(const std::vector<TPoint>& pts, bool closed) const {
     walked += std::max(std::llabs(int64_t(b.X) - a.X), std::llabs(int64_t(b.Y) - a.Y));
   }
   const TPoint offset = SurfaceOffset();
-  return {dashes.ToRegion().Offset(offset.X, offset.Y), gaps.ToRegion().Offset(offset.X, offset.Y)};
+  const TRegion dashArea = dashes.ToRegion();
+  // Where a path crosses itself a pixel may be both; the dash wins.
+  return {dashArea.Offset(offset.X, offset.Y), gaps.ToRegion().Subtract(dashArea).Offset(offset.X, offset.Y)};
 }
 
 void TDC::PaintStroke(const TStroke& stroke) {
@@ -93,13 +99,13 @@ void TDC::Rectangle(int left, int top, int right, int bottom) {
 
 void TDC::RoundRect(int left, int top, int right, int bottom, int ellipseW, int ellipseH) {
   const TRect box = Normalized(left, top, right, bottom);
-  const auto corner = [](int size, int limit) { return int(std::min<int64_t>(std::llabs(size), limit)); };
-  DrawRoundedBox(box, corner(ellipseW, box.Width()), corner(ellipseH, box.Height()));
+  const auto corner = [](int size) { return int(std::min<int64_t>(std::llabs(size), INT_MAX)); };
+  DrawRoundedBox(box, corner(ellipseW), corner(ellipseH));
 }
 
 void TDC::Ellipse(int left, int top, int right, int bottom) {
-  const TRect box = Normalized(left, top, right, bottom);
-  DrawRoundedBox(box, box.Width(), box.Height());
+  // Corners at least as large as the box; the box caps them.
+  DrawRoundedBox(Normalized(left, top, right, bottom), INT_MAX, INT_MAX);
 }
 
 void TDC::DrawRoundedBox(const TRect& box, int cornerW, int cornerH) {
@@ -112,8 +118,8 @@ void TDC::DrawRoundedBox(const TRect& box, int cornerW, int cornerH) {
     const int lead = width / 2, trail = (width - 1) / 2;
     outer = {box.Left - lead, box.Top - lead, box.Right + trail, box.Bottom + trail};
     if (cornerW > 0 && cornerH > 0) {
-      cornerW += lead + trail;
-      cornerH += lead + trail;
+      cornerW = int(std::min<int64_t>(int64_t(cornerW) + lead + trail, INT_MAX));
+      cornerH = int(std::min<int64_t>(int64_t(cornerH) + lead + trail, INT_MAX));
     }
   }
   const TRect limit = LogicalLimit(0);

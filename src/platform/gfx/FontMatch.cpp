@@ -29,19 +29,20 @@ std::shared_ptr<FcCharSet> PrivateCopy(const FcCharSet* coverage) {
   return std::shared_ptr<FcCharSet>(copy, FcCharSetDestroy);
 }
 
-std::filesystem::path ProgramFolder() {
+// "fonts.conf" beside the running executable, or empty when there is none.
+std::string ProgramAliasFile() {
   std::error_code error;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::filesystem::path() : exe.parent_path();
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const auto aliases = exe.parent_path() / "fonts.conf";
+  return std::filesystem::is_regular_file(aliases, error) ? aliases.string() : std::string();
 }
 
 FcConfig* CurrentConfig() {
   FinishAtExit();
   if (!GConfigChosen) {
     GConfigChosen = true;
-    auto programAliases = ProgramFolder() / "fonts.conf";
-    std::error_code error;
-    if (std::filesystem::is_regular_file(programAliases, error)) UseFontConfigFile(programAliases.string());
+    if (const std::string aliases = ProgramAliasFile(); !aliases.empty()) UseFontConfigFile(aliases);
   }
   return FcConfigGetCurrent();
 }
@@ -109,8 +110,11 @@ bool TFontCandidate::Covers(char32_t codePoint) const {
 
 void UseFontConfigFile(const std::string& path) {
   FinishAtExit();
+  // fontconfig looks a relative name up in its own configuration folders.
+  std::error_code error;
+  const std::string absolute = std::filesystem::absolute(path, error).string();
   FcConfig* config = FcConfigCreate();
-  if (!FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(path.c_str()), FcTrue) ||
+  if (error || !FcConfigParseAndLoad(config, reinterpret_cast<const FcChar8*>(absolute.c_str()), FcTrue) ||
       !FcConfigBuildFonts(config)) {
     FcConfigDestroy(config);
     throw std::runtime_error("Cannot load the font configuration \"" + path + "\"");

@@ -14,7 +14,6 @@ public:
   explicit TShapeArea(const TRect& limit) : FLimit(limit) {}
 
   const TRect& Limit() const { return FLimit; }
-  bool IsEmpty() const { return FRects.empty(); }
 
   void Add(const TRect& r) {
     const TRect c = r.Intersect(FLimit);
@@ -28,7 +27,6 @@ public:
     }
     FRects.push_back(c);
   }
-  void AddPixel(int x, int y) { Add({x, y, x + 1, y + 1}); }
   void AddRow(int y, int left, int right) { Add({left, y, right, y + 1}); }
 
   TRegion ToRegion() const { return TRegion::FromRects(FRects); }

@@ -38,9 +38,14 @@ static uint64_t IntegerSqrt(uint64_t q) {
   return root;
 }
 
+// An extent that may not fit an int (a box from -2^31 to 2^31), capped.
+static int CappedExtent(int from, int to) {
+  return int(std::clamp<int64_t>(int64_t(to) - from, 0, INT32_MAX));
+}
+
 TRoundedBox::TRoundedBox(const TRect& box, int cornerW, int cornerH)
-    : FBox(box), FCornerW(std::clamp(cornerW, 0, std::max(0, box.Width()))),
-      FCornerH(std::clamp(cornerH, 0, std::max(0, box.Height()))) {
+    : FBox(box), FCornerW(std::clamp(cornerW, 0, CappedExtent(box.Left, box.Right))),
+      FCornerH(std::clamp(cornerH, 0, CappedExtent(box.Top, box.Bottom))) {
   if (FCornerW == 0 || FCornerH == 0) FCornerW = FCornerH = 0;
 }
 

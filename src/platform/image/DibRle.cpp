@@ -1,5 +1,7 @@
 #include "platform/image/DibRle.h"
 
+#include "platform/image/ImageError.h"
+
 #include <utility>
 
 namespace {
@@ -52,11 +54,22 @@ void PutLiterals(TRleCanvas& canvas, TByteReader& reader, int count, bool fourBi
   if (bytes % 2 != 0 && !reader.AtEnd()) reader.Skip(1);
 }
 
+// In any file worth reading a byte of RLE data covers at most 2^15 pixels: a
+// 4-byte delta skips up to 255 rows (within that for rows up to 512 pixels),
+// and one 2-byte end-of-line per row allows rows up to 65536 pixels. A header
+// promising more is refused before the pixels are allocated.
+void CheckPlausibleSize(const TDibHeader& header, size_t dataSize) {
+  constexpr uint64_t MaxPixelsPerByte = 1 << 15;
+  if (uint64_t(header.Width) * uint64_t(header.Height) > uint64_t(dataSize) * MaxPixelsPerByte)
+    throw EImageError("image size too large for the data");
+}
+
 }  // namespace
 
 TSurface ReadDibRle(const TDibHeader& header, TByteReader& reader) {
   enum : uint8_t { EndOfLine = 0, EndOfBitmap = 1, Delta = 2 };
   const bool fourBit = header.Compression == BI_RLE4;
+  CheckPlausibleSize(header, reader.Remaining());
   TRleCanvas canvas(header);
   while (!canvas.Finished() && !reader.AtEnd()) {
     const uint8_t count = reader.ReadU8();

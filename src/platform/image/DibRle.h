@@ -2,7 +2,8 @@
 // with end-of-line or delta codes stay transparent (alpha 0); runs that go past
 // the right edge or the last row are clipped. Data that ends without the
 // end-of-bitmap code keeps what was decoded so far; a code cut in the middle
-// is "truncated".
+// is "truncated". Sizes far beyond what the data could describe are refused
+// before the pixels are allocated.
 #pragma once
 
 #include "platform/gfx/Surface.h"

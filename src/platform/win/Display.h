@@ -55,6 +55,8 @@ public:
 
   virtual std::string Name() const = 0;
   virtual TSize ScreenSize() const = 0;
+  // The part of the screen not taken by panels and docks (the whole screen by default).
+  virtual TRect WorkArea() const { return {0, 0, ScreenSize().cx, ScreenSize().cy}; }
 
   // --- native top-level windows
   virtual void CreateNativeWindow(HWND window, const TNativeWindowInfo& info) = 0;
@@ -73,7 +75,7 @@ public:
 
   // --- events and time
   // Deliver pending native events to `sink`; when none is pending, wait up to
-  // timeoutMs (0: do not wait) for one.
+  // timeoutMs (0: do not wait; negative: wait without a limit) for one.
   virtual void PumpEvents(TInputSink& sink, int timeoutMs) = 0;
   // Milliseconds on the clock that drives timers and double-click detection.
   virtual uint64_t TickCount() const = 0;

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-enum class TInputKind { MouseMove, MouseButton, MouseWheel, Key, Char, Composition };
+enum class TInputKind { MouseMove, MouseButton, MouseWheel, Key, Text, Composition };
 
 struct TInputEvent {
   TInputKind Kind = TInputKind::MouseMove;
@@ -25,8 +25,7 @@ struct TInputEvent {
   int WheelDelta = 0;
   int VirtualKey = 0;
   unsigned Shift = ssNone;
-  char16_t Char = 0;
-  std::u16string Composition;
+  std::u16string Text;  // committed text, or the composition string
   int CompositionCursor = 0;
 };
 

@@ -50,7 +50,7 @@ public:
 
 private:
   std::vector<MSG> RouteKey(const TInputEvent& event, HWND target);
-  std::vector<MSG> RouteChar(const TInputEvent& event, HWND target);
+  std::vector<MSG> RouteText(const TInputEvent& event, HWND target);
   std::vector<MSG> RouteComposition(const TInputEvent& event, HWND target);
   MSG Message(HWND window, UINT message, WPARAM wParam, LPARAM lParam, const TInputEvent& event) const;
 

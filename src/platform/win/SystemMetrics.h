@@ -120,5 +120,8 @@ constexpr UINT DEFAULT_CARET_BLINK_TIME = 530;   // ms
 // 0 for an index this system does not know.
 int SystemMetric(int index, TSize screen, const TRect& workArea);
 
+// A metric that does not depend on the screen (frame, caption, scroll-bar sizes...).
+inline int FixedMetric(int index) { return SystemMetric(index, {}, {}); }
+
 // The classic non-client metrics and fonts.
 NONCLIENTMETRICS ClassicNonClientMetrics();

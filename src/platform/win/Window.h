@@ -13,6 +13,7 @@
 #include "platform/win/NativeScrollBar.h"
 #include "platform/win/WinStructs.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,9 @@ struct TWindow {
   bool EraseNeeded = false;  // WM_ERASEBKGND is due with the next paint
   bool InternalPaint = false;
   bool NcActive = false;     // the caption shows the active look
-  TSurface Surface;          // top-level windows: the pixels of the whole window
+  // Top-level windows: the pixels of the whole window. Shared so that a
+  // context still open when the window is resized keeps its old surface.
+  std::shared_ptr<TSurface> Surface;
 
   TNativeScrollBar HScroll;
   TNativeScrollBar VScroll;

@@ -40,7 +40,7 @@ public:
   int GetUpdateRgn(HWND window, TRegion& region, bool erase);
   // Invalidates the whole window, frame and children included, for erasing.
   void InvalidateWhole(HWND window);
-  // Invalidates `area` (window coordinates) of the window and of the children
+  // Invalidates `area` (client coordinates) of the window and of the children
   // it covers, for erasing: what becomes visible when something above moves away.
   void InvalidateUncovered(HWND window, const TRect& area);
 
@@ -83,9 +83,10 @@ public:
 private:
   struct TOpenDC {
     std::unique_ptr<TDC> Dc;
-    std::unique_ptr<TSurface> Screen;  // screen contexts only
+    std::shared_ptr<TSurface> Target;  // kept alive while the context is open
+    TRegion Visible;                   // surface coordinates
     HWND Window = 0;
-    HWND Root = 0;
+    HWND Root = 0;                     // 0 for a screen context
     bool CaretHidden = false;
   };
 
@@ -94,7 +95,9 @@ private:
   void Invalidate(TWindow& window, const TRegion& area, bool erase);  // window coordinates
   void Validate(TWindow& window, const TRegion& area);
   TRegion ClientToWindowRegion(const TWindow& window, const TRect* rect, const TRegion* region) const;
-  void UpdateNow(HWND window, bool children);
+  void UpdateNow(HWND window, bool children, bool paint);
+  void RedrawTree(TWindow& window, const TRegion& area, UINT flags);
+  void EraseNow(HWND window);
 
   TWindowSystem& FSystem;
   std::vector<TOpenDC> FOpen;

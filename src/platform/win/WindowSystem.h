@@ -18,7 +18,10 @@
 #include "platform/win/WinStructs.h"
 #include "platform/win/WindowTree.h"
 
+#include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
 class TWindowPositioner;
@@ -73,6 +76,8 @@ public:
   TTray& Tray() { return *FTray; }
   TScrollBars& ScrollBars() { return *FScrollBars; }
   uint64_t Now() const { return FDisplay.TickCount(); }
+  // GetSystemMetrics for this display.
+  int Metric(int index) const;
 
   // --- windows
   HWND CreateWindowEx(const TCreateWindowParams& params);
@@ -132,6 +137,8 @@ private:
   std::unique_ptr<TCursors> FCursors;
   std::unique_ptr<TTray> FTray;
   std::unique_ptr<TScrollBars> FScrollBars;
+  std::deque<MSG> FRouted;  // messages of the input event being taken
+  uint64_t FTimerHorizon = UINT64_MAX;  // timers due after this wait (see ProcessMessages)
   int FCallDepth = 0;  // sends and dispatches in progress
   bool FShuttingDown = false;
 };

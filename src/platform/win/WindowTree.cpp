@@ -52,6 +52,12 @@ TWindow& TWindowTree::Root(TWindow& window) const {
   return *w;
 }
 
+const TWindow& TWindowTree::Root(const TWindow& window) const {
+  const TWindow* w = &window;
+  while (w->Parent != 0) w = Find(w->Parent);
+  return *w;
+}
+
 bool TWindowTree::IsAncestor(HWND ancestor, HWND handle) const {
   const TWindow* w = Find(handle);
   while (w != nullptr && w->Parent != 0) {

@@ -29,6 +29,7 @@ public:
   const std::vector<HWND>& Siblings(const TWindow& window) const;
 
   TWindow& Root(TWindow& window) const;
+  const TWindow& Root(const TWindow& window) const;
   bool IsAncestor(HWND ancestor, HWND handle) const;  // strict: a window is not its own ancestor
   bool IsVisible(const TWindow& window) const;        // WS_VISIBLE on it and every ancestor
   bool IsEnabled(const TWindow& window) const;        // no WS_DISABLED on it or any ancestor

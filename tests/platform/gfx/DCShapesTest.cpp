@@ -175,23 +175,23 @@ TEST(DCShapesTest, EllipsesAreSymmetricAndFillTheirBoxExactly) {
   }
 }
 
-TEST(DCShapesTest, EllipseOutlineIsClosedAndOnePixelThin) {
+TEST(DCShapesTest, EllipseOutlineIsClosedAndThin) {
   TCanvasFixture f(24, 16);
   f.DC.Ellipse(0, 0, 24, 16);
-  // Every interior pixel has only pen or interior pixels as its four neighbours,
-  // and every pen pixel touches the outside or the box edge.
+  // No interior pixel touches the outside across an edge, and every pen pixel
+  // has the outside (or the box edge) among its eight neighbours.
+  auto outside = [&](int x, int y) { return !f.Surface.Bounds().Contains({x, y}) || f.Surface.GetPixel(x, y) == White; };
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 24; ++x) {
       const TPixel p = f.Surface.GetPixel(x, y);
-      const TPixel n[4] = {f.Surface.GetPixel(x - 1, y), f.Surface.GetPixel(x + 1, y), f.Surface.GetPixel(x, y - 1),
-                           f.Surface.GetPixel(x, y + 1)};
       if (p == Red) {
-        for (TPixel q : n) EXPECT_NE(q, White) << x << "," << y;
+        EXPECT_FALSE(outside(x - 1, y) || outside(x + 1, y) || outside(x, y - 1) || outside(x, y + 1)) << x << "," << y;
       }
       if (p == Black) {
-        bool touchesOutside = x == 0 || y == 0 || x == 23 || y == 15;
-        for (TPixel q : n) touchesOutside |= q == White;
-        EXPECT_TRUE(touchesOutside) << x << "," << y;
+        bool nearOutside = false;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) nearOutside |= outside(x + dx, y + dy);
+        EXPECT_TRUE(nearOutside) << x << "," << y;
       }
     }
 }

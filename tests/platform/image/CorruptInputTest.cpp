@@ -91,6 +91,11 @@ TEST(CorruptInput, BitmapHeaderFaultsNameTheProblem) {
        "not contiguous"},
       {"mask wider than pixel", with([](TDibFixture& f) { f.BitCount = 16, f.Compression = BI_BITFIELDS, f.Masks = {0x1F0000, 0x03E0, 0x001F}; }),
        "wider than the pixel"},
+      {"RLE size beyond its data", with([](TDibFixture& f) {
+         f.Width = 8000, f.Height = 8000, f.BitCount = 8, f.Compression = BI_RLE8, f.ColorsUsed = 1,
+         f.Palette = {0}, f.Rows = {}, f.Raw = {0, 1};
+       }),
+       "too large for the data"},
       {"palette past the end", with([](TDibFixture& f) { f.BitCount = 8, f.ColorsUsed = 100000; }), "truncated"},
       {"pixel offset inside header", insideHeader, "inside the header"},
   };

@@ -1,5 +1,6 @@
 #include "TestSounds.h"
 
+#include "platform/media/MediaError.h"
 #include "platform/media/MediaPlayer.h"
 #include "platform/media/SdlAudioDevice.h"
 

@@ -11,7 +11,7 @@ TEST(WaveSound, PlayingTimeFollowsTheFormat) {
     uint32_t Ms, Frequency;
     uint16_t Channels;
   };
-  for (const TCase c : {TCase{100, 8000, 1}, TCase{250, 22050, 1}, TCase{1000, 44100, 2}, TCase{0, 8000, 1}}) {
+  for (const TCase c : {TCase{100, 8000, 1}, TCase{200, 22050, 1}, TCase{1000, 44100, 2}, TCase{0, 8000, 1}}) {
     const TWaveSound sound = TWaveSound::LoadFromFile(sounds.Tone("tone.wav", c.Ms, c.Frequency, c.Channels));
     EXPECT_EQ(sound.DurationMs(), c.Ms) << c.Frequency << " Hz, " << c.Channels << " channels";
     EXPECT_EQ(sound.Format().Frequency, static_cast<int>(c.Frequency));

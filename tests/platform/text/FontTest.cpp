@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -95,15 +98,26 @@ TEST(Font, BoldAndItalicChangeTheShapes) {
   EXPECT_EQ(MakeFont("幼圆", -20, FW_BOLD)->Glyph(U'中').Advance, MakeFont("幼圆", -20)->Glyph(U'中').Advance + 1);
 }
 
-TEST(Font, BadAliasFileIsReportedByName) {
-  try {
-    LoadFontAliases("/nonexistent/kelvaro-fonts.conf");
-    FAIL() << "no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("/nonexistent/kelvaro-fonts.conf"), std::string::npos) << e.what();
+TEST(Font, AliasFileErrorsNameTheFile) {
+  const std::string malformed = testing::TempDir() + "kelvaro-malformed-fonts.conf";
+  std::ofstream(malformed) << "<fontconfig><alias>";
+  for (const std::string& path : {std::string("/nonexistent/kelvaro-fonts.conf"), malformed}) {
+    try {
+      LoadFontAliases(path);
+      ADD_FAILURE() << "no error for " << path;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
   }
-  LoadFontAliases(KELVARO_SOURCE_DIR "/data/fonts.conf");
-  EXPECT_EQ(MakeFont("幼圆", -13)->FamilyName(), "WenQuanYi Zen Hei");
+  EXPECT_EQ(MakeFont("幼圆", -13)->FamilyName(), "WenQuanYi Zen Hei") << "the aliases in use stay";
+}
+
+TEST(Font, RelativeAliasPathsResolveFromTheCurrentFolder) {
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(KELVARO_SOURCE_DIR);
+  EXPECT_NO_THROW(LoadFontAliases("data/fonts.conf"));
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(MakeFont("新宋体", -13)->FamilyName(), "WenQuanYi Zen Hei");
 }
 
 }  // namespace

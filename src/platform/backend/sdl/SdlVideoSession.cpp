@@ -44,7 +44,7 @@ std::string NoDisplayMessage() {
 TSdlVideoSession::TSdlVideoSession() {
   SDL_LogSetOutputFunction(DiscardLogMessage, nullptr);
   SetHints();
-  if (SDL_InitSubSystem(SUBSYSTEMS) != 0) throw ENoDisplayError(NoDisplayMessage());
+  if (SDL_InitSubSystem(SUBSYSTEMS) != 0) throw ENoDisplayError(NoDisplayMessage() + SDL_GetError());
   const char* driver = SDL_GetCurrentVideoDriver();
   FDriverName = driver != nullptr ? driver : "";
   if (IsHeadlessDriver(FDriverName)) {

@@ -1,0 +1,70 @@
+// TApplication: the program's event loop and its error display.
+//
+// Run shows the main form and handles messages until the main form closes or
+// Terminate is called. An exception escaping an event handler reaches
+// HandleException, which shows its text in a message box (ShowException) and
+// the loop goes on; exceptions that are not the framework's kind show with an
+// empty message. ProcessMessages handles every pending message and returns;
+// it may be called from inside a handler.
+//
+// Minimising and restoring the application go through OnMinimizeRequest and
+// OnRestoreRequest, which a skinned frame may replace with its own handling.
+#pragma once
+
+#include "platform/forms/Form.h"
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
+
+class TApplication : public TComponent {
+  DECLARE_CLASS(TApplication, TComponent)
+
+public:
+  explicit TApplication(TComponent* owner);
+  ~TApplication() override;
+
+  void Initialize() {}
+  const std::string& GetTitle() const { return FTitle; }
+  void SetTitle(const std::string& title);
+
+  // Creates a form of class F owned by the application; the first one becomes the main form.
+  template <class F>
+  F* CreateForm() {
+    auto* form = new F(this);
+    if (!FMainForm) FMainForm = form;
+    return form;
+  }
+  TCustomForm* MainForm() const { return FMainForm; }
+  void SetMainForm(TCustomForm* form) { FMainForm = form; }
+
+  void Run();
+  void ProcessMessages();
+  // Handles one message, or waits for one when none is pending; false once the loop should end.
+  bool HandleMessage();
+  void Terminate();
+  bool Terminated() const { return FTerminated; }
+
+  void HandleException(const std::exception_ptr& error, TObject* sender);
+  void ShowException(const std::exception_ptr& error);
+  // Replaces what HandleException does (tests, the headless driver).
+  std::function<void(const std::exception_ptr&, TObject*)> OnException;
+
+  void Minimize();
+  void Restore();
+  std::function<void()> OnMinimizeRequest;
+  std::function<void()> OnRestoreRequest;
+
+  void Notification(TComponent* component, TOperation operation) override;
+
+private:
+  bool ProcessMessage();
+
+  std::string FTitle;
+  TCustomForm* FMainForm = nullptr;
+  bool FTerminated = false;
+};
+
+// The application object; exists from its construction to its destruction.
+extern TApplication* Application;

@@ -1,0 +1,76 @@
+// The framework's own message numbers: control notifications (CM_*) that the
+// framework sends between controls, and reflected notifications (CN_* = CN_BASE
+// + the window message) that a parent hands back to the child that caused them.
+#pragma once
+
+#include "platform/win/Messages.h"
+
+enum : UINT {
+  CM_BASE = 0xB000,
+  CM_ACTIVATE = CM_BASE + 0,
+  CM_DEACTIVATE = CM_BASE + 1,
+  CM_GOTFOCUS = CM_BASE + 2,
+  CM_LOSTFOCUS = CM_BASE + 3,
+  CM_CANCELMODE = CM_BASE + 4,
+  CM_DIALOGKEY = CM_BASE + 5,
+  CM_DIALOGCHAR = CM_BASE + 6,
+  CM_FOCUSCHANGED = CM_BASE + 7,
+  CM_PARENTFONTCHANGED = CM_BASE + 8,
+  CM_PARENTCOLORCHANGED = CM_BASE + 9,
+  CM_HITTEST = CM_BASE + 10,
+  CM_VISIBLECHANGED = CM_BASE + 11,
+  CM_ENABLEDCHANGED = CM_BASE + 12,
+  CM_COLORCHANGED = CM_BASE + 13,
+  CM_FONTCHANGED = CM_BASE + 14,
+  CM_CURSORCHANGED = CM_BASE + 15,
+  CM_CTL3DCHANGED = CM_BASE + 16,
+  CM_PARENTCTL3DCHANGED = CM_BASE + 17,
+  CM_TEXTCHANGED = CM_BASE + 18,
+  CM_MOUSEENTER = CM_BASE + 19,  // 0xB013
+  CM_MOUSELEAVE = CM_BASE + 20,  // 0xB014
+  CM_BUTTONPRESSED = CM_BASE + 24,
+  CM_SHOWINGCHANGED = CM_BASE + 25,
+  CM_ENTER = CM_BASE + 26,
+  CM_EXIT = CM_BASE + 27,
+  CM_WANTSPECIALKEY = CM_BASE + 30,
+  CM_RELEASE = CM_BASE + 33,
+  CM_TABSTOPCHANGED = CM_BASE + 40,
+  CM_CONTROLLISTCHANGE = CM_BASE + 44,
+  CM_CHILDKEY = CM_BASE + 46,
+  CM_RECREATEWND = CM_BASE + 51,
+  CM_INVALIDATE = CM_BASE + 52,
+  CM_CONTROLCHANGE = CM_BASE + 54,
+  CM_CHANGED = CM_BASE + 55,
+  CM_BORDERCHANGED = CM_BASE + 59,
+  // The framework's paint-to-context service: WParam = the TDC* to render the
+  // whole control into (erase step, then paint), LParam unused.
+  CM_PAINTTOCONTEXT = CM_BASE + 80,
+
+  CN_BASE = 0xBC00,
+  CN_KEYDOWN = CN_BASE + WM_KEYDOWN,
+  CN_KEYUP = CN_BASE + WM_KEYUP,
+  CN_CHAR = CN_BASE + WM_CHAR,
+  CN_SYSKEYDOWN = CN_BASE + WM_SYSKEYDOWN,
+  CN_SYSCHAR = CN_BASE + WM_SYSCHAR,
+  CN_COMMAND = CN_BASE + WM_COMMAND,
+  CN_HSCROLL = CN_BASE + WM_HSCROLL,
+  CN_VSCROLL = CN_BASE + WM_VSCROLL,
+  CN_CTLCOLOREDIT = CN_BASE + WM_CTLCOLOREDIT,      // 0xBD33
+  CN_CTLCOLORSTATIC = CN_BASE + WM_CTLCOLORSTATIC,  // 0xBD38
+};
+
+// WM_GETDLGCODE answers: which keys a control keeps for itself instead of
+// letting the form use them for dialog navigation.
+enum : LRESULT {
+  DLGC_WANTARROWS = 0x0001,
+  DLGC_WANTTAB = 0x0002,
+  DLGC_WANTALLKEYS = 0x0004,
+  DLGC_WANTMESSAGE = 0x0004,
+  DLGC_HASSETSEL = 0x0008,
+  DLGC_DEFPUSHBUTTON = 0x0010,
+  DLGC_UNDEFPUSHBUTTON = 0x0020,
+  DLGC_RADIOBUTTON = 0x0040,
+  DLGC_WANTCHARS = 0x0080,
+  DLGC_STATIC = 0x0100,
+  DLGC_BUTTON = 0x2000,
+};

@@ -1,0 +1,14 @@
+// Message boxes: a modal window with a text and an OK button, run in its own
+// message loop until dismissed. A replaceable presenter lets a driver without
+// a user record the text and go on instead of waiting.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Shows `text` (GBK) with the application title; returns when it is dismissed.
+void ShowMessage(const std::string& text);
+void MessageBox(const std::string& text, const std::string& caption);
+
+// When set, message boxes call this instead of showing a window.
+extern std::function<void(const std::string& text, const std::string& caption)> MessageBoxPresenter;

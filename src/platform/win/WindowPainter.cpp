@@ -1,0 +1,428 @@
+#include "platform/win/WindowPainter.h"
+
+#include "platform/win/Caret.h"
+#include "platform/win/Messages.h"
+#include "platform/win/WindowSystem.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+int RegionKind(const TRegion& region) {
+  const size_t count = region.Rects().size();
+  return count == 0 ? NULLREGION : count == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+
+// Copies the pixels of `area` (surface coordinates) by (dx, dy); `area` and its
+// moved copy may overlap.
+void MovePixels(TSurface& surface, const TRegion& destination, int dx, int dy) {
+  const TRect bounds = destination.Bounds().Offset(-dx, -dy).Intersect(surface.Bounds());
+  if (bounds.IsEmpty()) return;
+  TSurface source(bounds.Width(), bounds.Height());
+  for (int y = 0; y < bounds.Height(); ++y)
+    std::memcpy(source.Row(y), surface.Row(bounds.Top + y) + bounds.Left, size_t(bounds.Width()) * sizeof(TPixel));
+  for (const TRect& r : destination.Rects()) {
+    const TRect from = r.Offset(-dx, -dy).Intersect(bounds);
+    for (int y = from.Top; y < from.Bottom; ++y)
+      std::memcpy(surface.Row(y + dy) + from.Left + dx, source.Row(y - bounds.Top) + (from.Left - bounds.Left),
+                  size_t(from.Width()) * sizeof(TPixel));
+  }
+}
+
+}  // namespace
+
+TWindowPainter::TWindowPainter(TWindowSystem& system) : FSystem(system) {}
+TWindowPainter::~TWindowPainter() = default;
+
+// --- visible regions
+
+TRegion TWindowPainter::VisibleRegion(const TWindow& window, bool wholeWindow) const {
+  const TWindowTree& tree = FSystem.Tree();
+  const auto windowArea = [&tree](const TWindow& w) {
+    const TPoint origin = tree.SurfaceOrigin(w);
+    TRegion area(w.Bounds().Offset(origin));
+    return w.Shape ? area.Intersect(w.Shape->Offset(origin.X, origin.Y)) : area;
+  };
+
+  const TPoint origin = tree.SurfaceOrigin(window);
+  TRegion region = windowArea(window).Intersect(TRegion((wholeWindow ? window.Bounds() : window.Client).Offset(origin)));
+  for (HWND h : window.Children) {
+    const TWindow& child = *tree.Find(h);
+    if (child.Style & WS_VISIBLE) region = region.Subtract(windowArea(child));
+  }
+  for (const TWindow* w = &window; w->Parent != 0;) {
+    const TWindow& parent = *tree.Find(w->Parent);
+    const TPoint parentOrigin = tree.SurfaceOrigin(parent);
+    region = region.Intersect(TRegion(parent.Client.Offset(parentOrigin)));
+    if (parent.Shape) region = region.Intersect(parent.Shape->Offset(parentOrigin.X, parentOrigin.Y));
+    for (HWND h : parent.Children) {
+      if (h == w->Handle) break;
+      const TWindow& sibling = *tree.Find(h);
+      if (sibling.Style & WS_VISIBLE) region = region.Subtract(windowArea(sibling));
+    }
+    w = &parent;
+  }
+  return region;
+}
+
+// --- invalidation
+
+void TWindowPainter::Invalidate(TWindow& window, const TRegion& area, bool erase) {
+  const TRegion clipped = area.Intersect(TRegion(window.Bounds()));
+  if (clipped.IsEmpty()) return;
+  window.Invalid = window.Invalid.Union(clipped);
+  if (erase) window.EraseNeeded = true;
+}
+
+void TWindowPainter::Validate(TWindow& window, const TRegion& area) {
+  window.Invalid = window.Invalid.Subtract(area);
+  if (window.Invalid.IsEmpty()) window.EraseNeeded = false;
+}
+
+TRegion TWindowPainter::ClientToWindowRegion(const TWindow& window, const TRect* rect, const TRegion* region) const {
+  const TPoint offset = window.Client.TopLeft();
+  if (rect != nullptr) return TRegion(rect->Offset(offset));
+  if (region != nullptr) return region->Offset(offset.X, offset.Y);
+  return TRegion(window.Client);
+}
+
+bool TWindowPainter::InvalidateRect(HWND window, const TRect* rect, bool erase) {
+  if (window == 0) {
+    for (HWND h : std::vector<HWND>(FSystem.Tree().TopLevels())) InvalidateWhole(h);
+    return true;
+  }
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return false;
+  Invalidate(*w, ClientToWindowRegion(*w, rect, nullptr).Intersect(TRegion(w->Client)), erase);
+  return true;
+}
+
+bool TWindowPainter::InvalidateRgn(HWND window, const TRegion* region, bool erase) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return false;
+  Invalidate(*w, ClientToWindowRegion(*w, nullptr, region).Intersect(TRegion(w->Client)), erase);
+  return true;
+}
+
+bool TWindowPainter::ValidateRect(HWND window, const TRect* rect) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return false;
+  Validate(*w, ClientToWindowRegion(*w, rect, nullptr));
+  if (rect == nullptr) w->InternalPaint = false;
+  return true;
+}
+
+bool TWindowPainter::ValidateRgn(HWND window, const TRegion* region) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return false;
+  Validate(*w, ClientToWindowRegion(*w, nullptr, region));
+  if (region == nullptr) w->InternalPaint = false;
+  return true;
+}
+
+void TWindowPainter::InvalidateWhole(HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void TWindowPainter::InvalidateUncovered(HWND window, const TRect& area) {
+  RedrawWindow(window, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+bool TWindowPainter::RedrawWindow(HWND window, const TRect* rect, const TRegion* region, UINT flags) {
+  if (window == 0) {
+    for (HWND h : std::vector<HWND>(FSystem.Tree().TopLevels())) RedrawWindow(h, rect, region, flags | RDW_FRAME);
+    return true;
+  }
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return false;
+  TRegion area = (rect != nullptr || region != nullptr) ? ClientToWindowRegion(*w, rect, region)
+                 : (flags & RDW_FRAME)                  ? TRegion(w->Bounds())
+                                                        : TRegion(w->Client);
+  if (!(flags & RDW_FRAME)) area = area.Intersect(TRegion(w->Client));
+  RedrawTree(*w, area, flags);
+  if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) UpdateNow(window, !(flags & RDW_NOCHILDREN), flags & RDW_UPDATENOW);
+  return true;
+}
+
+void TWindowPainter::RedrawTree(TWindow& window, const TRegion& area, UINT flags) {
+  if (flags & RDW_INVALIDATE) Invalidate(window, area, flags & RDW_ERASE);
+  if (flags & RDW_INTERNALPAINT) window.InternalPaint = true;
+  if (flags & RDW_VALIDATE) Validate(window, area);
+  if (flags & RDW_NOERASE) window.EraseNeeded = false;
+  if (flags & RDW_NOINTERNALPAINT) window.InternalPaint = false;
+  if (!(flags & RDW_ALLCHILDREN) || (flags & RDW_NOCHILDREN)) return;
+  for (HWND h : window.Children) {
+    TWindow& child = *FSystem.Find(h);
+    const TPoint offset = window.Client.TopLeft() + child.Rect.TopLeft();
+    const TRegion childArea = area.Offset(-offset.X, -offset.Y).Intersect(TRegion(child.Bounds()));
+    if (!childArea.IsEmpty()) RedrawTree(child, childArea, flags | RDW_FRAME);
+  }
+}
+
+void TWindowPainter::UpdateNow(HWND window, bool children, bool paint) {
+  const std::vector<HWND> windows = children ? FSystem.Tree().Subtree(window) : std::vector<HWND>{window};
+  for (HWND h : windows) {
+    TWindow* w = FSystem.Find(h);
+    if (w == nullptr || !NeedsPaint(*w)) continue;
+    if (paint) DispatchPaint(h);
+    else EraseNow(h);
+  }
+}
+
+void TWindowPainter::EraseNow(HWND window) {
+  SendNcPaint(window);
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr || !w->EraseNeeded) return;
+  w->EraseNeeded = false;
+  const TRegion area = w->Invalid.Intersect(TRegion(w->Client));
+  const TPoint origin = FSystem.Tree().SurfaceOrigin(*w);
+  HDC dc = OpenContext(*w, VisibleRegion(*w, false).Intersect(area.Offset(origin.X, origin.Y)),
+                       origin + w->Client.TopLeft());
+  FSystem.SendMessage(window, WM_ERASEBKGND, WPARAM(dc), 0);
+  ReleaseDC(window, dc);
+}
+
+bool TWindowPainter::UpdateWindow(HWND window) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return false;
+  if (NeedsPaint(*w)) DispatchPaint(window);
+  return true;
+}
+
+bool TWindowPainter::GetUpdateRect(HWND window, TRect* rect, bool erase) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return false;
+  const TRegion area = w->Invalid.Intersect(TRegion(w->Client));
+  if (rect != nullptr) *rect = area.Bounds().Offset(-w->Client.Left, -w->Client.Top);
+  if (erase && !area.IsEmpty()) EraseNow(window);
+  return !area.IsEmpty();
+}
+
+int TWindowPainter::GetUpdateRgn(HWND window, TRegion& region, bool erase) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return RGN_ERROR;
+  const TRegion area = w->Invalid.Intersect(TRegion(w->Client));
+  region = area.Offset(-w->Client.Left, -w->Client.Top);
+  if (erase && !area.IsEmpty()) EraseNow(window);
+  return RegionKind(region);
+}
+
+// --- the paint cycle
+
+bool TWindowPainter::NeedsPaint(const TWindow& window) const {
+  if (window.Invalid.IsEmpty() && !window.InternalPaint) return false;
+  const TWindowTree& tree = FSystem.Tree();
+  const TWindow& root = tree.Root(window);
+  return tree.IsVisible(window) && !(root.Style & WS_MINIMIZE);
+}
+
+HWND TWindowPainter::FindWindowToPaint(const TMessageFilter& filter) const {
+  const TWindowTree& tree = FSystem.Tree();
+  for (HWND top : tree.TopLevels()) {
+    for (HWND h : tree.Subtree(top)) {
+      if (filter.Window != 0 && h != filter.Window && !tree.IsAncestor(filter.Window, h)) continue;
+      if (NeedsPaint(*tree.Find(h))) return h;
+    }
+  }
+  return 0;
+}
+
+void TWindowPainter::SendNcPaint(HWND window) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return;
+  const TRegion client(w->Client);
+  if (w->Invalid.Subtract(client).IsEmpty()) return;
+  w->Invalid = w->Invalid.Intersect(client);
+  FSystem.SendMessage(window, WM_NCPAINT, 1, 0);
+}
+
+void TWindowPainter::DispatchPaint(HWND window) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return;
+  const unsigned paintsBefore = w->PaintCount;
+  SendNcPaint(window);
+  if ((w = FSystem.Find(window)) == nullptr) return;
+  if (!w->Invalid.IsEmpty() || w->InternalPaint) FSystem.SendMessage(window, WM_PAINT, 0, 0);
+  if ((w = FSystem.Find(window)) != nullptr && w->PaintCount == paintsBefore) {
+    w->Invalid = TRegion();
+    w->EraseNeeded = false;
+    w->InternalPaint = false;
+  }
+}
+
+// --- contexts
+
+HDC TWindowPainter::OpenContext(TWindow& window, const TRegion& visibleArea, TPoint origin) {
+  TWindow& root = FSystem.Tree().Root(window);
+  if (!root.Surface) root.Surface = std::make_shared<TSurface>();
+  TOpenDC open;
+  open.Target = root.Surface;
+  open.Visible = visibleArea;
+  open.Window = window.Handle;
+  open.Root = root.Handle;
+  open.Dc = std::make_unique<TDC>(*open.Target, origin, visibleArea, TPixelAccess::ThroughCalls);
+  if (FSystem.Caret().Owner() == window.Handle) {
+    FSystem.Caret().SuspendFor(window.Handle);
+    open.CaretHidden = true;
+  }
+  HDC dc = open.Dc.get();
+  FOpen.push_back(std::move(open));
+  return dc;
+}
+
+HDC TWindowPainter::OpenScreenContext() {
+  Flush();
+  const TSize size = FSystem.Display().ScreenSize();
+  TOpenDC open;
+  open.Target = std::make_shared<TSurface>(FSystem.Display().CaptureScreen({0, 0, size.cx, size.cy}));
+  open.Visible = TRegion(open.Target->Bounds());
+  open.Dc = std::make_unique<TDC>(*open.Target, TPoint{0, 0}, open.Visible, TPixelAccess::Direct);
+  HDC dc = open.Dc.get();
+  FOpen.push_back(std::move(open));
+  return dc;
+}
+
+HDC TWindowPainter::BeginPaint(HWND window, PAINTSTRUCT& paint) {
+  paint = PAINTSTRUCT();
+  SendNcPaint(window);
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return nullptr;
+  ++w->PaintCount;
+  const TRegion client(w->Client);
+  const TRegion area = w->Invalid.Intersect(client);
+  const bool erase = w->EraseNeeded;
+  w->Invalid = w->Invalid.Subtract(client);
+  w->EraseNeeded = false;
+  w->InternalPaint = false;
+
+  const TPoint origin = FSystem.Tree().SurfaceOrigin(*w);
+  HDC dc = OpenContext(*w, VisibleRegion(*w, false).Intersect(area.Offset(origin.X, origin.Y)),
+                       origin + w->Client.TopLeft());
+  paint.hdc = dc;
+  paint.rcPaint = area.Bounds().Offset(-w->Client.Left, -w->Client.Top);
+  if (erase) paint.fErase = FSystem.SendMessage(window, WM_ERASEBKGND, WPARAM(dc), 0) ? FALSE : TRUE;
+  return dc;
+}
+
+bool TWindowPainter::EndPaint(HWND window, const PAINTSTRUCT& paint) {
+  return paint.hdc != nullptr && ReleaseDC(window, paint.hdc) != 0;
+}
+
+HDC TWindowPainter::GetDC(HWND window) {
+  if (window == 0) return OpenScreenContext();
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return nullptr;
+  return OpenContext(*w, VisibleRegion(*w, false), FSystem.Tree().SurfaceOrigin(*w) + w->Client.TopLeft());
+}
+
+HDC TWindowPainter::GetWindowDC(HWND window) {
+  if (window == 0) return OpenScreenContext();
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return nullptr;
+  const TPoint origin = FSystem.Tree().SurfaceOrigin(*w);
+  const TRegion frame = VisibleRegion(*w, true).Subtract(TRegion(w->Client.Offset(origin)));
+  return OpenContext(*w, frame, origin);
+}
+
+HDC TWindowPainter::GetDCEx(HWND window, const TRegion* clip, DWORD flags) {
+  if (window == 0) return OpenScreenContext();
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return nullptr;
+  const TWindowTree& tree = FSystem.Tree();
+  const bool whole = flags & DCX_WINDOW;
+  const TPoint origin = tree.SurfaceOrigin(*w);
+  TRegion visible = VisibleRegion(*w, whole);
+  if (clip != nullptr && (flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
+    const TPoint screen = tree.ScreenOrigin(tree.Root(*w));
+    const TRegion surfaceClip = clip->Offset(-screen.X, -screen.Y);
+    visible = (flags & DCX_INTERSECTRGN) ? visible.Intersect(surfaceClip) : visible.Subtract(surfaceClip);
+  }
+  return OpenContext(*w, visible, whole ? origin : origin + w->Client.TopLeft());
+}
+
+int TWindowPainter::ReleaseDC(HWND, HDC dc) {
+  auto it = std::find_if(FOpen.begin(), FOpen.end(), [dc](const TOpenDC& o) { return o.Dc.get() == dc; });
+  if (it == FOpen.end()) return 0;
+  TOpenDC open = std::move(*it);
+  FOpen.erase(it);
+  if (open.Root != 0) MarkDirty(open.Root, open.Visible);
+  if (open.CaretHidden) FSystem.Caret().ResumeFor(open.Window);
+  return 1;
+}
+
+void TWindowPainter::Forget(HWND window) {
+  std::erase_if(FOpen, [window](const TOpenDC& o) { return o.Window == window; });
+  FDirty.erase(window);
+}
+
+// --- scrolling
+
+int TWindowPainter::ScrollWindowEx(HWND window, int dx, int dy, const TRect* scroll, const TRect* clip,
+                                   TRegion* update, TRect* updateRect, UINT flags) {
+  TWindow* w = FSystem.Find(window);
+  if (w == nullptr) return RGN_ERROR;
+  const TRect clientArea{0, 0, w->Client.Width(), w->Client.Height()};
+  const TRect area = scroll != nullptr ? scroll->Intersect(clientArea) : clientArea;
+  const TRect limit = clip != nullptr ? area.Intersect(*clip) : area;
+
+  if (flags & SW_SCROLLCHILDREN) {
+    for (HWND h : std::vector<HWND>(w->Children)) {
+      const TWindow* child = FSystem.Find(h);
+      if (child == nullptr || (scroll != nullptr && child->Rect.Intersect(area).IsEmpty())) continue;
+      FSystem.Positioner().SetWindowPos(h, 0, child->Rect.Left + dx, child->Rect.Top + dy, 0, 0,
+                                        SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    }
+    if ((w = FSystem.Find(window)) == nullptr) return RGN_ERROR;
+  }
+
+  // Only pixels that are on show and up to date may be moved.
+  const TWindowTree& tree = FSystem.Tree();
+  const TPoint clientOrigin = tree.SurfaceOrigin(*w) + w->Client.TopLeft();
+  const TPoint windowOrigin = tree.SurfaceOrigin(*w);
+  const TRegion areaOnSurface = TRegion(area.Offset(clientOrigin)).Intersect(VisibleRegion(*w, false));
+  const TRegion valid = areaOnSurface.Subtract(w->Invalid.Offset(windowOrigin.X, windowOrigin.Y));
+  const TRegion moved = valid.Offset(dx, dy).Intersect(TRegion(limit.Offset(clientOrigin)));
+  TWindow& root = tree.Root(*w);
+  if (root.Surface && !moved.IsEmpty()) {
+    MovePixels(*root.Surface, moved, dx, dy);
+    MarkDirty(root.Handle, moved);
+  }
+
+  // The update region travels with the content.
+  const TRegion areaInWindow(area.Offset(w->Client.TopLeft()));
+  const TRegion invalidInArea = w->Invalid.Intersect(areaInWindow);
+  w->Invalid = w->Invalid.Subtract(invalidInArea).Union(invalidInArea.Offset(dx, dy).Intersect(areaInWindow));
+
+  const TRegion exposed = TRegion(limit).Subtract(moved.Offset(-clientOrigin.X, -clientOrigin.Y));
+  if (flags & SW_INVALIDATE) Invalidate(*w, exposed.Offset(w->Client.Left, w->Client.Top), flags & SW_ERASE);
+  if (update != nullptr) *update = exposed;
+  if (updateRect != nullptr) *updateRect = exposed.Bounds();
+  return RegionKind(exposed);
+}
+
+// --- presenting
+
+void TWindowPainter::MarkDirty(HWND root, const TRegion& surfaceArea) {
+  if (surfaceArea.IsEmpty()) return;
+  TRegion& dirty = FDirty[root];
+  dirty = dirty.Union(surfaceArea);
+}
+
+void TWindowPainter::Flush() {
+  std::unordered_map<HWND, TRegion> dirty;
+  dirty.swap(FDirty);
+  for (auto& [handle, region] : dirty) {
+    const TWindow* w = FSystem.Find(handle);
+    if (w == nullptr || !w->Surface || !(w->Style & WS_VISIBLE) || (w->Style & WS_MINIMIZE)) continue;
+    const TRegion shown = region.Intersect(TRegion(w->Surface->Bounds()));
+    if (!shown.IsEmpty()) FSystem.Display().PresentNativeWindow(handle, *w->Surface, shown);
+  }
+}
+
+void TWindowPainter::Represent(HWND window) {
+  const TWindow* w = FSystem.Find(window);
+  if (w == nullptr || w->IsChild() || !w->Surface) return;
+  FSystem.Display().PresentNativeWindow(window, *w->Surface, TRegion(w->Surface->Bounds()));
+}

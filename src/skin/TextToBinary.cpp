@@ -1,0 +1,191 @@
+// The text form of a property stream converted into the binary form.
+#include "platform/framework/Exceptions.h"
+#include "skin/PropertyStream.h"
+#include "skin/TextParser.h"
+#include "skin/ValueWriter.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+class TTextToBinary {
+public:
+  TTextToBinary(TStream& text, TStream& binary) : FParser(text), FWriter(binary) {}
+
+  void Convert() {
+    FWriter.WriteSignature();
+    ConvertObject();
+  }
+
+private:
+  void CheckNesting(const TNestingGuard& guard) {
+    if (guard.TooDeep()) FParser.Error("Nesting too deep");
+  }
+
+  std::optional<int32_t> ConvertOrderModifier() {
+    if (FParser.Token() != '[') return std::nullopt;
+    FParser.NextToken();
+    FParser.CheckToken(toInteger);
+    int64_t order = FParser.TokenInt();
+    if (order < std::numeric_limits<int32_t>::min() || order > std::numeric_limits<int32_t>::max())
+      FParser.Error("Invalid property value");
+    FParser.NextToken();
+    FParser.CheckToken(']');
+    FParser.NextToken();
+    return int32_t(order);
+  }
+
+  void ConvertHeader(uint8_t flags) {
+    FParser.CheckToken(toSymbol);
+    std::string className = FParser.TokenString();
+    std::string objectName;
+    if (FParser.NextToken() == ':') {
+      FParser.NextToken();
+      FParser.CheckToken(toSymbol);
+      objectName = className;
+      className = FParser.TokenString();
+      FParser.NextToken();
+    }
+    FWriter.WritePrefix(flags, ConvertOrderModifier());
+    FWriter.WriteStr(className);
+    FWriter.WriteStr(objectName);
+  }
+
+  bool AtObjectEnd() const {
+    return FParser.TokenSymbolIs("END") || FParser.TokenSymbolIs("OBJECT") || FParser.TokenSymbolIs("INHERITED") ||
+           FParser.TokenSymbolIs("INLINE");
+  }
+
+  void ConvertObject() {
+    TNestingGuard guard;
+    CheckNesting(guard);
+    uint8_t flags = 0;
+    if (FParser.TokenSymbolIs("INHERITED"))
+      flags = ffInherited;
+    else if (FParser.TokenSymbolIs("INLINE"))
+      flags = ffInline;
+    else
+      FParser.CheckTokenSymbol("OBJECT");
+    FParser.NextToken();
+    ConvertHeader(flags);
+    while (!AtObjectEnd()) ConvertProperty();
+    FWriter.WriteListEnd();
+    while (!FParser.TokenSymbolIs("END")) ConvertObject();
+    FWriter.WriteListEnd();
+    FParser.NextToken();
+  }
+
+  void ConvertProperty() {
+    FParser.CheckToken(toSymbol);
+    std::string path = FParser.TokenString();
+    FParser.NextToken();
+    while (FParser.Token() == '.') {
+      FParser.NextToken();
+      FParser.CheckToken(toSymbol);
+      path += '.' + FParser.TokenString();
+      FParser.NextToken();
+    }
+    FWriter.WriteStr(path);
+    FParser.CheckToken('=');
+    FParser.NextToken();
+    ConvertValue();
+  }
+
+  // A string and the strings joined to it by "+"; leaves the token after it.
+  std::u16string CombineString() {
+    std::u16string text = FParser.TokenWideString();
+    while (FParser.NextToken() == '+') {
+      FParser.NextToken();
+      if (FParser.Token() != toWString) FParser.CheckToken(toString);
+      text += FParser.TokenWideString();
+    }
+    return text;
+  }
+
+  void ConvertValue() {
+    TNestingGuard guard;
+    CheckNesting(guard);
+    switch (FParser.Token()) {
+      case toString:
+      case toWString: FWriter.WriteWideString(CombineString()); return;
+      case toSymbol: FWriter.WriteIdent(FParser.TokenComponentIdent()); break;
+      case toInteger: FWriter.WriteInteger(FParser.TokenInt()); break;
+      case toFloat: ConvertFloat(); break;
+      case '[': ConvertSet(); break;
+      case '(': ConvertList(); break;
+      case '{': FWriter.WriteBinary(FParser.HexToBinary()); break;
+      case '<': ConvertCollection(); break;
+      default: FParser.Error("Invalid property value");
+    }
+    FParser.NextToken();
+  }
+
+  void ConvertFloat() {
+    switch (FParser.FloatType()) {
+      case 's': FWriter.WriteSingle(float(FParser.TokenFloat())); return;
+      case 'd': FWriter.WriteDate(FParser.TokenFloat()); return;
+      case 'c': FWriter.WriteCurrency(CurrencyToken()); return;
+      default: FWriter.WriteFloat(FParser.TokenFloat()); return;
+    }
+  }
+
+  // A currency token shows the stored integer (the value x 10000).
+  int64_t CurrencyToken() {
+    std::string number = FParser.TokenString();
+    number.pop_back();
+    // Plain integers are taken exactly: a double keeps only 53 bits.
+    int64_t exact = 0;
+    auto result = std::from_chars(number.data(), number.data() + number.size(), exact);
+    if (result.ec == std::errc() && result.ptr == number.data() + number.size()) return exact;
+    double value = std::nearbyint(FParser.TokenFloat());
+    if (!(value >= -0x1p63 && value < 0x1p63)) FParser.Error("Invalid property value");
+    return int64_t(value);
+  }
+
+  void ConvertSet() {
+    FParser.NextToken();
+    std::vector<std::string> members;
+    if (FParser.Token() != ']') {
+      while (true) {
+        if (FParser.Token() != toInteger) FParser.CheckToken(toSymbol);
+        members.push_back(FParser.TokenString());
+        if (FParser.NextToken() == ']') break;
+        FParser.CheckToken(',');
+        FParser.NextToken();
+      }
+    }
+    FWriter.WriteSet(std::vector<std::string_view>(members.begin(), members.end()));
+  }
+
+  void ConvertList() {
+    FParser.NextToken();
+    FWriter.WriteListBegin();
+    while (FParser.Token() != ')') ConvertValue();
+    FWriter.WriteListEnd();
+  }
+
+  void ConvertCollection() {
+    FParser.NextToken();
+    FWriter.WriteValue(vaCollection);
+    while (FParser.Token() != '>') {
+      FParser.CheckTokenSymbol("item");
+      FParser.NextToken();
+      if (auto order = ConvertOrderModifier()) FWriter.WriteInteger(*order);
+      FWriter.WriteListBegin();
+      while (!FParser.TokenSymbolIs("end")) ConvertProperty();
+      FWriter.WriteListEnd();
+      FParser.NextToken();
+    }
+    FWriter.WriteListEnd();
+  }
+
+  TParser FParser;
+  TValueWriter FWriter;
+};
+
+}  // namespace
+
+void TextToPropertyStream(TStream& text, TStream& binary) { TTextToBinary(text, binary).Convert(); }
