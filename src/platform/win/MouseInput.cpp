@@ -232,13 +232,9 @@ std::vector<MSG> TMouseInput::Route(const TInputEvent& event) {
 
   const bool client = target.Hit == HTCLIENT;
   const UINT clientMessage = button ? ButtonMessage(event.Button, event.Down, false, true) : WM_MOUSEMOVE;
-  if (target.Hit == HTERROR || target.Hit == HTNOWHERE || !FSystem.Tree().IsEnabled(*w)) {
+  if (target.Hit == HTERROR || !FSystem.Tree().IsEnabled(*w)) {
     if (FCapture == 0) FSystem.SendMessage(target.Window, WM_SETCURSOR, target.Window, MAKELPARAM(HTERROR, clientMessage));
-    if (target.Hit == HTNOWHERE && FSystem.Find(target.Window) && FSystem.Tree().IsEnabled(*FSystem.Find(target.Window))) {
-      // Nothing there but the window itself: still a non-client event with no code.
-    } else {
-      return {};
-    }
+    return {};
   }
   if (FCapture == 0) {
     FSystem.SendMessage(target.Window, WM_SETCURSOR, target.Window, MAKELPARAM(target.Hit, clientMessage));
