@@ -25,8 +25,19 @@ namespace {
 // ask for an absurd allocation.
 constexpr int64_t MaxBitmapPixels = int64_t(1) << 26;
 
-// Reads up to `size` bytes; what the stream lacks stays as it was.
-void ReadAvailable(TStream& stream, void* buffer, int64_t size) { stream.Read(buffer, size); }
+// A zero-filled store, or ELuBitmapError.
+TSurface MakeStore(int64_t width, int64_t height) {
+  const char* const failure = "Can't allocate the DIB handle";
+  if (width > MaxBitmapPixels || height > MaxBitmapPixels || width * height > MaxBitmapPixels)
+    throw ELuBitmapError(failure);
+  try {
+    return TSurface(int(width), int(height));
+  } catch (const std::bad_alloc&) {
+    throw ELuBitmapError(failure);
+  } catch (const std::length_error&) {
+    throw ELuBitmapError(failure);
+  }
+}
 
 // Bitmaps drawn onto bitmaps blend or copy by the source's AlphaBlend.
 TCopyRule BitmapRule(const TLuBitmap& source) { return source.AlphaBlend() ? TCopyRule::Blend : TCopyRule::Plain; }
@@ -45,17 +56,10 @@ void TLuBitmap::SetSize(int width, int height) {
   const int64_t newHeight = std::abs(int64_t(height));
   if (newWidth == 0 || newHeight == 0) return;
   if (newWidth == Width() && newHeight == Height()) return;
+  // The old store goes first, so a failure leaves the bitmap empty.
   FDC.reset();
   FStore = TSurface();
-  if (newWidth > MaxBitmapPixels || newHeight > MaxBitmapPixels || newWidth * newHeight > MaxBitmapPixels)
-    throw ELuBitmapError("Can't allocate the DIB handle");
-  try {
-    FStore = TSurface(int(newWidth), int(newHeight));
-  } catch (const std::bad_alloc&) {
-    throw ELuBitmapError("Can't allocate the DIB handle");
-  } catch (const std::length_error&) {
-    throw ELuBitmapError("Can't allocate the DIB handle");
-  }
+  FStore = MakeStore(newWidth, newHeight);
   try {
     FDC = std::make_unique<TDC>(FStore);
   } catch (const std::bad_alloc&) {
@@ -123,19 +127,21 @@ void TLuBitmap::ChangeBitmapBrightness(int delta) {
     if (KColorAlpha(*pixel) != 0) *pixel = ChangeBrightness(*pixel, delta);
 }
 
+// Every field is read with a plain Read: a record cut short leaves what it
+// lacks as it was (zero in a newly sized store) rather than failing.
 void TLuBitmap::LoadFromStream(TStream& stream) {
   uint32_t nameLength = 0;
-  ReadAvailable(stream, &nameLength, sizeof nameLength);
+  stream.Read(&nameLength, sizeof nameLength);
   std::string name(size_t(std::clamp<int64_t>(stream.Remaining(), 0, nameLength)), '\0');
   name.resize(size_t(stream.Read(name.data(), int64_t(name.size()))));
   FName = name;
   int32_t width = 0;
   int32_t height = 0;
-  ReadAvailable(stream, &width, sizeof width);
-  ReadAvailable(stream, &height, sizeof height);
+  stream.Read(&width, sizeof width);
+  stream.Read(&height, sizeof height);
   SetSize(width, height);
   if (Width() == width && Height() == height)
-    ReadAvailable(stream, FStore.Pixels(), int64_t(width) * height * int64_t(sizeof(TKColor)));
+    stream.Read(FStore.Pixels(), int64_t(width) * height * int64_t(sizeof(TKColor)));
 }
 
 void TLuBitmap::SaveToStream(TStream& stream) const {

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr Uint32 SUBSYSTEMS = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+constexpr int CONNECT_ATTEMPTS = 3;
+constexpr Uint32 RETRY_DELAY_MS = 50;
 
 void DiscardLogMessage(void*, int, SDL_LogPriority, const char*) {}
 
@@ -33,6 +35,15 @@ void SetHints() {
 // Drivers SDL picks when nothing can be shown on a screen.
 bool IsHeadlessDriver(const std::string& name) { return name == "offscreen" || name == "dummy"; }
 
+bool StartVideo() {
+  // A busy X server now and then turns a new connection away (EAGAIN).
+  for (int attempt = 1;; ++attempt) {
+    if (SDL_InitSubSystem(SUBSYSTEMS) == 0) return true;
+    if (attempt == CONNECT_ATTEMPTS || !IsSet("DISPLAY")) return false;
+    SDL_Delay(RETRY_DELAY_MS);
+  }
+}
+
 std::string NoDisplayMessage() {
   std::string message = "Cannot open a display: no X server or Wayland compositor is available";
   if (!IsSet("DISPLAY")) return message + " (DISPLAY is not set)";
@@ -44,7 +55,7 @@ std::string NoDisplayMessage() {
 TSdlVideoSession::TSdlVideoSession() {
   SDL_LogSetOutputFunction(DiscardLogMessage, nullptr);
   SetHints();
-  if (SDL_InitSubSystem(SUBSYSTEMS) != 0) throw ENoDisplayError(NoDisplayMessage() + SDL_GetError());
+  if (!StartVideo()) throw ENoDisplayError(NoDisplayMessage());
   const char* driver = SDL_GetCurrentVideoDriver();
   FDriverName = driver != nullptr ? driver : "";
   if (IsHeadlessDriver(FDriverName)) {
