@@ -17,8 +17,8 @@ int RoundedMulDiv(int a, int b, int c) {
   return int(product >= 0 ? (product + half) / c : -((-product + half) / c));
 }
 
-void SelectSolidPen(TDC& canvas, COLORREF color) { canvas.SelectPen({PS_SOLID, 1, color}); }
-void SelectSolidBrush(TDC& canvas, COLORREF color) { canvas.SelectBrush({BS_SOLID, color}); }
+void SelectSolidPen(TDC& canvas, TColor color) { canvas.SelectPen({PS_SOLID, 1, COLORREF(color)}); }
+void SelectSolidBrush(TDC& canvas, TColor color) { canvas.SelectBrush({BS_SOLID, COLORREF(color)}); }
 void SelectHollowBrush(TDC& canvas) { canvas.SelectBrush({BS_NULL, RGB(0, 0, 0)}); }
 
 // The halftone colour of a logical pixel: the pattern is anchored at device (0, 0).
@@ -92,12 +92,12 @@ std::u16string FormatStr(TDC& canvas, std::u16string_view text, int width) {
 
 void MoveTo(TDC& canvas, int x, int y) { canvas.MoveTo(x, y); }
 
-void LineTo(TDC& canvas, int x, int y, COLORREF color) {
+void LineTo(TDC& canvas, int x, int y, TColor color) {
   SelectSolidPen(canvas, color);
   canvas.LineTo(x, y);
 }
 
-void DrawEdge(TDC& canvas, const TRect& rect, COLORREF topLeft, COLORREF bottomRight) {
+void DrawEdge(TDC& canvas, TRect rect, TColor topLeft, TColor bottomRight) {
   SelectHollowBrush(canvas);
   canvas.MoveTo(rect.Left, rect.Bottom - 2);
   LineTo(canvas, rect.Left, rect.Top, topLeft);
@@ -106,19 +106,19 @@ void DrawEdge(TDC& canvas, const TRect& rect, COLORREF topLeft, COLORREF bottomR
   LineTo(canvas, rect.Left - 1, rect.Bottom - 1, bottomRight);
 }
 
-void DrawRect(TDC& canvas, const TRect& rect, COLORREF color) {
+void DrawRect(TDC& canvas, const TRect& rect, TColor color) {
   SelectSolidPen(canvas, color);
   SelectHollowBrush(canvas);
   canvas.Rectangle(rect.Left, rect.Top, rect.Right, rect.Bottom);
 }
 
-void DrawFocusRect(TDC& canvas, const TRect& rect, COLORREF color) {
+void DrawFocusRect(TDC& canvas, const TRect& rect, TColor color) {
   SelectSolidBrush(canvas, color);
   canvas.DrawFocusRect(rect);
 }
 
-void DrawBevel(TDC& canvas, TRect& rect, TLuBevelSides sides, int width, COLORREF topLeft, COLORREF bottomRight) {
-  auto line = [&canvas](int x1, int y1, int x2, int y2, COLORREF color) {
+void DrawBevel(TDC& canvas, TRect& rect, TLuBevelSides sides, int width, TColor topLeft, TColor bottomRight) {
+  auto line = [&canvas](int x1, int y1, int x2, int y2, TColor color) {
     canvas.MoveTo(x1, y1);
     LineTo(canvas, x2, y2, color);
   };
@@ -134,24 +134,24 @@ void DrawBevel(TDC& canvas, TRect& rect, TLuBevelSides sides, int width, COLORRE
   }
 }
 
-void FillRect(TDC& canvas, const TRect& rect, COLORREF color) {
+void FillRect(TDC& canvas, const TRect& rect, TColor color) {
   SelectSolidBrush(canvas, color);
   canvas.FillRect(rect, canvas.Brush());
 }
 
-void DrawRoundRect(TDC& canvas, const TRect& rect, int cornerSize, COLORREF color) {
+void DrawRoundRect(TDC& canvas, const TRect& rect, int cornerSize, TColor color) {
   SelectSolidPen(canvas, color);
   SelectHollowBrush(canvas);
   canvas.RoundRect(rect.Left, rect.Top, rect.Right, rect.Bottom, cornerSize, cornerSize);
 }
 
-void FillRoundRect(TDC& canvas, const TRect& rect, int cornerSize, COLORREF color) {
+void FillRoundRect(TDC& canvas, const TRect& rect, int cornerSize, TColor color) {
   SelectSolidPen(canvas, color);
   SelectSolidBrush(canvas, color);
   canvas.RoundRect(rect.Left, rect.Top, rect.Right, rect.Bottom, cornerSize, cornerSize);
 }
 
-void FillGradientRect(TDC& canvas, const TRect& rect, COLORREF start, bool vertical, COLORREF end) {
+void FillGradientRect(TDC& canvas, const TRect& rect, TColor start, bool vertical, TColor end) {
   if (IsRectEmpty(rect)) return;
   const int extent = vertical ? rect.Height() : rect.Width();
   const int bands = std::min(extent, 255);
@@ -170,24 +170,24 @@ void FillGradientRect(TDC& canvas, const TRect& rect, COLORREF start, bool verti
                                 : TRect{rect.Left + near, rect.Top, rect.Left + far, rect.Bottom};
     const COLORREF color = RGB(channel(n, GetRValue(from), GetRValue(to)), channel(n, GetGValue(from), GetGValue(to)),
                                channel(n, GetBValue(from), GetBValue(to)));
-    FillRect(canvas, band.Intersect(rect), color);
+    FillRect(canvas, band.Intersect(rect), TColor(color));
   }
 }
 
-void FillHalftoneRect(TDC& canvas, TRect rect, COLORREF color1, COLORREF color2) {
+void FillHalftoneRect(TDC& canvas, TRect rect, TColor color1, TColor color2) {
   rect.Left = std::max(rect.Left, 0);
   rect.Top = std::max(rect.Top, 0);
   if (IsRectEmpty(rect)) return;
   PaintHalftone(canvas, rect.Intersect(ClipBox(canvas)), ResolveColor(color1), ResolveColor(color2));
 }
 
-void FillPolygon(TDC& canvas, std::span<const TPoint> points, COLORREF color) {
+void FillPolygon(TDC& canvas, std::span<const TPoint> points, TColor color) {
   SelectSolidPen(canvas, color);
   SelectSolidBrush(canvas, color);
   canvas.Polygon(std::vector<TPoint>(points.begin(), points.end()));
 }
 
-void FillHalftonePolygon(TDC& canvas, std::span<const TPoint> points, COLORREF color1, COLORREF color2) {
+void FillHalftonePolygon(TDC& canvas, std::span<const TPoint> points, TColor color1, TColor color2) {
   if (points.empty()) return;
   TRect bounds{points[0].X, points[0].Y, points[0].X + 1, points[0].Y + 1};
   for (const TPoint& p : points) bounds = bounds.Union({p.X, p.Y, p.X + 1, p.Y + 1});
@@ -198,7 +198,7 @@ void FillHalftonePolygon(TDC& canvas, std::span<const TPoint> points, COLORREF c
   TDC maskCanvas(mask);
   maskCanvas.SetViewportOrg({-area.Left, -area.Top});
   maskCanvas.SelectPen({PS_NULL, 1, RGB(0, 0, 0)});
-  SelectSolidBrush(maskCanvas, RGB(255, 255, 255));
+  SelectSolidBrush(maskCanvas, clWhite);
   maskCanvas.Polygon(std::vector<TPoint>(points.begin(), points.end()));
   PaintHalftone(canvas, area, ResolveColor(color1), ResolveColor(color2), &mask);
 }

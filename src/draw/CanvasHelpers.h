@@ -5,13 +5,13 @@
 // focus frames, captions).
 //
 // Each helper selects the pen and brush it needs and leaves them selected;
-// callers set their own again before drawing. Colours are platform colours
-// (system colours allowed). Lines are one pixel wide, solid, and exclude their
+// callers set their own again before drawing. Colours are framework colours
+// ($00BBGGRR, or $800000nn for system colours, resolved when drawing). Lines are one pixel wide, solid, and exclude their
 // end point. Rectangles exclude their right and bottom edges.
 #pragma once
 
 #include "platform/framework/Set.h"
-#include "platform/gfx/Color.h"
+#include "platform/framework/Colors.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/Geometry.h"
 
@@ -38,28 +38,30 @@ std::u16string FormatStr(TDC& canvas, std::u16string_view text, int width);
 
 // --- lines, frames and fills
 void MoveTo(TDC& canvas, int x, int y);
-void LineTo(TDC& canvas, int x, int y, COLORREF color);
+void LineTo(TDC& canvas, int x, int y, TColor color);
 // The left and top edges in topLeft, the right and bottom edges in bottomRight;
 // topLeft stops one pixel above the bottom-left corner and left of the top-right one.
-void DrawEdge(TDC& canvas, const TRect& rect, COLORREF topLeft, COLORREF bottomRight);
-void DrawRect(TDC& canvas, const TRect& rect, COLORREF color);
-void DrawFocusRect(TDC& canvas, const TRect& rect, COLORREF color);
+// (The rectangle is taken by value so that this, not the window system's
+// DrawEdge(TDC&, TRect&, UINT, UINT), is chosen for any rectangle.)
+void DrawEdge(TDC& canvas, TRect rect, TColor topLeft, TColor bottomRight);
+void DrawRect(TDC& canvas, const TRect& rect, TColor color);
+void DrawFocusRect(TDC& canvas, const TRect& rect, TColor color);
 // `width` rings of the chosen sides (left and top in topLeft, bottom then right
 // in bottomRight), each moving those sides of `rect` one pixel inward.
-void DrawBevel(TDC& canvas, TRect& rect, TLuBevelSides sides, int width, COLORREF topLeft, COLORREF bottomRight);
-void FillRect(TDC& canvas, const TRect& rect, COLORREF color);
-void DrawRoundRect(TDC& canvas, const TRect& rect, int cornerSize, COLORREF color);
-void FillRoundRect(TDC& canvas, const TRect& rect, int cornerSize, COLORREF color);
+void DrawBevel(TDC& canvas, TRect& rect, TLuBevelSides sides, int width, TColor topLeft, TColor bottomRight);
+void FillRect(TDC& canvas, const TRect& rect, TColor color);
+void DrawRoundRect(TDC& canvas, const TRect& rect, int cornerSize, TColor color);
+void FillRoundRect(TDC& canvas, const TRect& rect, int cornerSize, TColor color);
 // From `start` at the left (top when vertical) to `end`, in min(extent, 255)
 // solid bands whose colours are the rounded straight interpolation.
-void FillGradientRect(TDC& canvas, const TRect& rect, COLORREF start, bool vertical, COLORREF end);
+void FillGradientRect(TDC& canvas, const TRect& rect, TColor start, bool vertical, TColor end);
 // A checkerboard of color2 (where x + y is even, counted from the canvas
 // origin) and color1. Negative left and top edges are raised to 0 first.
-void FillHalftoneRect(TDC& canvas, TRect rect, COLORREF color1, COLORREF color2);
+void FillHalftoneRect(TDC& canvas, TRect rect, TColor color1, TColor color2);
 // The polygon through `points`, filled and outlined in the colour.
-void FillPolygon(TDC& canvas, std::span<const TPoint> points, COLORREF color);
+void FillPolygon(TDC& canvas, std::span<const TPoint> points, TColor color);
 // The polygon's interior in FillHalftoneRect's pattern, without an outline.
-void FillHalftonePolygon(TDC& canvas, std::span<const TPoint> points, COLORREF color1, COLORREF color2);
+void FillHalftonePolygon(TDC& canvas, std::span<const TPoint> points, TColor color1, TColor color2);
 // The icon at its natural size with its 16x16 box centred in `rect`; nothing for no icon.
 void DrawIcon(TDC& canvas, const TRect& rect, const TIconImage* icon);
 

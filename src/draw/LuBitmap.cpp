@@ -46,6 +46,16 @@ TCopyRule CanvasRule(bool transparent) { return transparent ? TCopyRule::Keyed :
 
 bool Near(uint8_t value, uint8_t key) { return std::abs(int(value) - int(key)) <= 5; }
 
+// Calls change(pixel) for every pixel of `rect` inside the store.
+template <typename TChange>
+void ForEachPixelIn(TSurface& store, const TRect& rect, TChange change) {
+  const TRect area = rect.Intersect(store.Bounds());
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    TKColor* row = store.Row(y);
+    for (int x = area.Left; x < area.Right; ++x) change(row[x]);
+  }
+}
+
 }  // namespace
 
 TLuBitmap::TLuBitmap() = default;
@@ -82,12 +92,8 @@ void TLuBitmap::SetPixel(int x, int y, TKColor color) {
 void TLuBitmap::SetAlpha(uint8_t alpha) { SetAlpha(alpha, Bounds()); }
 
 void TLuBitmap::SetAlpha(uint8_t alpha, const TRect& rect) {
-  const TRect area = rect.Intersect(Bounds());
   const TKColor alphaBits = TKColor(alpha) << 24;
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    TKColor* row = FStore.Row(y);
-    for (int x = area.Left; x < area.Right; ++x) row[x] = (row[x] & KColorRGBMask) | alphaBits;
-  }
+  ForEachPixelIn(FStore, rect, [alphaBits](TKColor& pixel) { pixel = (pixel & KColorRGBMask) | alphaBits; });
 }
 
 void TLuBitmap::FillRect(const TRect& rect, TKColor color) {
@@ -95,36 +101,26 @@ void TLuBitmap::FillRect(const TRect& rect, TKColor color) {
     FStore.Fill(rect, color);
     return;
   }
-  const TRect area = rect.Intersect(Bounds());
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    TKColor* row = FStore.Row(y);
-    for (int x = area.Left; x < area.Right; ++x) row[x] = BlendPixel(color, row[x]);
-  }
+  ForEachPixelIn(FStore, rect, [color](TKColor& pixel) { pixel = BlendPixel(color, pixel); });
 }
 
 void TLuBitmap::PerformTransparent(TKColor key) {
-  TKColor* pixel = FStore.Pixels();
-  TKColor* const end = pixel + size_t(Width()) * size_t(Height());
-  for (; pixel != end; ++pixel) {
-    const TKColor c = *pixel;
-    if (Near(KColorRed(c), KColorRed(key)) && Near(KColorGreen(c), KColorGreen(key)) &&
-        Near(KColorBlue(c), KColorBlue(key)))
-      *pixel = ckTransparent;
-  }
+  for (TKColor& pixel : Pixels())
+    if (Near(KColorRed(pixel), KColorRed(key)) && Near(KColorGreen(pixel), KColorGreen(key)) &&
+        Near(KColorBlue(pixel), KColorBlue(key)))
+      pixel = ckTransparent;
 }
 
 void TLuBitmap::ChangeBitmapHue(int delta) {
-  const size_t count = size_t(Width()) * size_t(Height());
-  TColorMemo shifted([delta](TKColor c) { return ChangeHue(c, delta); }, count);
-  TKColor* pixel = FStore.Pixels();
-  for (TKColor* const end = pixel + count; pixel != end; ++pixel)
-    if (KColorAlpha(*pixel) != 0) *pixel = shifted(*pixel);
+  const std::span<TKColor> pixels = Pixels();
+  TColorMemo shifted([delta](TKColor c) { return ChangeHue(c, delta); }, pixels.size());
+  for (TKColor& pixel : pixels)
+    if (KColorAlpha(pixel) != 0) pixel = shifted(pixel);
 }
 
 void TLuBitmap::ChangeBitmapBrightness(int delta) {
-  TKColor* pixel = FStore.Pixels();
-  for (TKColor* const end = pixel + size_t(Width()) * size_t(Height()); pixel != end; ++pixel)
-    if (KColorAlpha(*pixel) != 0) *pixel = ChangeBrightness(*pixel, delta);
+  for (TKColor& pixel : Pixels())
+    if (KColorAlpha(pixel) != 0) pixel = ChangeBrightness(pixel, delta);
 }
 
 // Every field is read with a plain Read: a record cut short leaves what it
@@ -168,7 +164,7 @@ void TLuBitmap::SaveToFile(const std::filesystem::path& path) const {
 void TLuBitmap::Assign(const TSurface& source) {
   SetSize(source.Width(), source.Height());
   if (!source.IsEmpty() && Width() == source.Width() && Height() == source.Height())
-    std::memcpy(FStore.Pixels(), source.Pixels(), size_t(Width()) * size_t(Height()) * sizeof(TKColor));
+    std::memcpy(FStore.Pixels(), source.Pixels(), Pixels().size_bytes());
   SetAlpha(255);
 }
 
@@ -192,6 +188,9 @@ void TLuBitmap::Draw(TDC& canvas, const TRect& dest, const TRect& source, bool t
 
 void TLuBitmap::CopyThroughPlatform(TDC& canvas, const TRect& dest, const TRect& source, bool transparent) const {
   if (dest.IsEmpty() || source.IsEmpty() || source.Intersect(Bounds()).IsEmpty()) return;
+  // Source rectangles are store coordinates, whatever origin text drawing left on our context.
+  TDCStateSaver saver(*FDC);
+  FDC->SetViewportOrg({0, 0});
   if (transparent)
     TransparentBlt(canvas, dest.Left, dest.Top, dest.Width(), dest.Height(), *FDC, source.Left, source.Top,
                    source.Width(), source.Height(), KColorToColor(ckTransparent));

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 class TStream;
@@ -65,6 +66,8 @@ public:
   TKColor GetPixel(int x, int y) const;
   // Ignored outside the bitmap.
   void SetPixel(int x, int y, TKColor color);
+  // Every pixel, row after row (empty while the bitmap is).
+  std::span<TKColor> Pixels() { return {FStore.Pixels(), size_t(Width()) * size_t(Height())}; }
   // Unchecked address of pixel (x, y), for callers walking rows.
   TKColor* GetPixelPtr(int x, int y) { return FStore.Row(y) + x; }
   const TKColor* GetPixelPtr(int x, int y) const { return FStore.Row(y) + x; }

@@ -3,6 +3,8 @@
 #include "draw/KColor.h"
 #include "draw/LuBitmap.h"
 
+#include "platform/framework/Published.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -29,16 +31,25 @@ struct TArea {
 
 }  // namespace
 
+DEFINE_CLASS(TLuBitmapLink,
+  PUBLISHED(TLuBitmapLink, Name, Name, SetName),
+  PUBLISHED(TLuBitmapLink, Left, Left, SetLeft),
+  PUBLISHED(TLuBitmapLink, Top, Top, SetTop),
+  PUBLISHED(TLuBitmapLink, Right, Right, SetRight),
+  PUBLISHED(TLuBitmapLink, Bottom, Bottom, SetBottom))
+
 TLuBitmapLink::TLuBitmapLink(TLuBitmap* image, const std::string& name, const TRect& rect)
     : FImage(image), FName(name), FRect(rect) {}
 
-void TLuBitmapLink::Assign(const TLuBitmapLink& source) {
-  FImage = source.FImage;
-  FName = source.FName;
-  FRect = source.FRect;
-  FMasked = source.FMasked;
-  FMaskedBorder = source.FMaskedBorder;
-  FMaskedAngles = source.FMaskedAngles;
+void TLuBitmapLink::Assign(const TPersistent* source) {
+  const auto* link = dynamic_cast<const TLuBitmapLink*>(source);
+  if (!link) return inherited::Assign(source);
+  FImage = link->FImage;
+  FName = link->FName;
+  FRect = link->FRect;
+  FMasked = link->FMasked;
+  FMaskedBorder = link->FMaskedBorder;
+  FMaskedAngles = link->FMaskedAngles;
 }
 
 bool TLuBitmapLink::Assigned() const {
@@ -100,7 +111,7 @@ bool TLuBitmapLink::LookUp(const TLuBitmapList* bitmaps) {
   if (!bitmaps) return false;
   const std::unique_ptr<TLuBitmapLink> found = bitmaps->GetBitmapLink(FName, FRect);
   if (!found) return false;
-  Assign(*found);
+  Assign(found.get());
   return true;
 }
 

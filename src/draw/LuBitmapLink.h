@@ -7,11 +7,14 @@
 //   Masked        the rectangle (its centre area when margins are given)
 //   MaskedBorder  one of the four edge areas between the margins
 //   MaskedAngles  one of the four corner areas
-// The link does not own its bitmap; the skin's list must outlive it.
+// The link does not own its bitmap; the skin's list must outlive it. Name and
+// the four coordinates are published, so links stream as nested properties of
+// the skin objects that own them.
 //
 // TLuBitmapList: the skin's ordered list of bitmaps, which it owns.
 #pragma once
 
+#include "platform/framework/Persistent.h"
 #include "platform/gfx/Geometry.h"
 
 #include <memory>
@@ -22,13 +25,16 @@
 class TLuBitmap;
 class TLuBitmapList;
 
-class TLuBitmapLink {
+class TLuBitmapLink : public TPersistent {
+  DECLARE_CLASS(TLuBitmapLink, TPersistent)
+
 public:
   TLuBitmapLink() = default;
   TLuBitmapLink(TLuBitmap* image, const std::string& name, const TRect& rect);
 
-  // Takes the source's bitmap, rectangle, name and flags.
-  void Assign(const TLuBitmapLink& source);
+  // From another link: its bitmap, rectangle, name and flags; anything else
+  // fails with the framework's assignment error.
+  void Assign(const TPersistent* source) override;
 
   const std::string& Name() const { return FName; }
   void SetName(const std::string& name) { FName = name; }

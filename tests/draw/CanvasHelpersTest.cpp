@@ -4,6 +4,7 @@
 #include "platform/gfx/Icon.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/gfx/TextFormat.h"
+#include "platform/win/FrameControls.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr COLORREF One = RGB(0xFF, 0, 0);
-constexpr COLORREF Two = RGB(0, 0, 0xFF);
+constexpr TColor One = TColor(RGB(0xFF, 0, 0));
+constexpr TColor Two = TColor(RGB(0, 0, 0xFF));
 constexpr TPixel Paper = 0xFF102030;
 
 // A surface painted with paper and a context drawing into it.
@@ -49,7 +50,8 @@ void UseProjectFonts() {
 
 TEST(CanvasHelpersTest, DrawEdgeStopsTopLeftColourShortOfTheCorners) {
   TCanvasFixture f(4, 4);
-  DrawEdge(f.Canvas, {0, 0, 4, 4}, One, Two);
+  TRect rect{0, 0, 4, 4};  // a modifiable rect must not pick the window system's DrawEdge
+  DrawEdge(f.Canvas, rect, One, Two);
   EXPECT_EQ(f.Picture(), (std::vector<std::string>{"1112", "1..2", "1..2", "2222"}));
 }
 
@@ -72,7 +74,7 @@ TEST(CanvasHelpersTest, LinesFramesAndFills) {
   DrawRect(f.Canvas, {0, 0, 4, 4}, One);
   MoveTo(f.Canvas, 4, 0);
   LineTo(f.Canvas, 4, 4, Two);  // end point excluded
-  FillRect(f.Canvas, {5, 0, 6, 5}, 0x80000000 | COLOR_WINDOW);
+  FillRect(f.Canvas, {5, 0, 6, 5}, clWindow);
   EXPECT_EQ(f.Picture(), (std::vector<std::string>{"11112?", "1..12?", "1..12?", "11112?", ".....?"}));
   EXPECT_EQ(f.At(5, 4), GetSysColor(COLOR_WINDOW));
 }
@@ -91,7 +93,7 @@ TEST(CanvasHelpersTest, RoundRectsKeepTheirCornersOut) {
 
 TEST(CanvasHelpersTest, HorizontalGradientHasOneBandPerPixelUpTo255) {
   TCanvasFixture f(12, 2);
-  FillGradientRect(f.Canvas, {1, 0, 11, 2}, RGB(0, 0, 0), false, RGB(250, 100, 5));
+  FillGradientRect(f.Canvas, {1, 0, 11, 2}, clBlack, false, TColor(RGB(250, 100, 5)));
   EXPECT_EQ(f.At(0, 0), ColorRefFromPixel(Paper));
   EXPECT_EQ(f.At(11, 1), ColorRefFromPixel(Paper));  // band 10 would be the end colour: it paints nothing
   for (int n = 0; n < 10; ++n) {
@@ -104,7 +106,7 @@ TEST(CanvasHelpersTest, HorizontalGradientHasOneBandPerPixelUpTo255) {
 
 TEST(CanvasHelpersTest, TallVerticalGradientUses255BandsOf2Or3Pixels) {
   TCanvasFixture f(1, 600);
-  FillGradientRect(f.Canvas, {0, 0, 1, 600}, RGB(0, 0, 0), true, RGB(255, 255, 255));
+  FillGradientRect(f.Canvas, {0, 0, 1, 600}, clBlack, true, clWhite);
   std::vector<int> runs{1};
   for (int y = 1; y < 600; ++y) {
     if (f.At(0, y) == f.At(0, y - 1))

@@ -168,6 +168,7 @@ TEST(LuBitmapDrawTest, CanvasDestinationIsLogicalButClipIsNotHonoured) {
 // give the same pixels for unclipped draws and honour the clip.
 TEST(LuBitmapDrawTest, ContextsWithoutPixelMemoryGoThroughPlatformCopies) {
   auto source = MakeBitmap({{0xFF112233, ckTransparent, 0x80445566, 0xFF778899, ckTransparent}});
+  source->DC()->SetViewportOrg({3, 1});  // left behind by drawing into the source: must not matter
   for (const bool transparent : {false, true})
     for (const TRect dest : {TRect{1, 0, 11, 2}, TRect{0, 1, 3, 2}, TRect{2, 0, 7, 1}}) {
       auto direct = MakePaper(12, 2);

@@ -2,6 +2,8 @@
 
 #include "BitmapFixtures.h"
 
+#include "platform/framework/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -82,18 +84,39 @@ TEST(LuBitmapLinkTest, AssignedNeedsAnImageAndArea) {
   EXPECT_TRUE(TLuBitmapLink(sheet.get(), "a", {0, 0, 2, 2}).Assigned());
 }
 
-TEST(LuBitmapLinkTest, AssignCopiesEverything) {
+TEST(LuBitmapLinkTest, AssignCopiesEverythingFromLinksOnly) {
   auto sheet = Opaque(4, 4);
   sheet->SetPixel(1, 1, ckTransparent);
   TLuBitmapLink source(sheet.get(), "Sheet", {0, 0, 4, 4});
   source.CheckingMasked({1, 1, 1, 1});
   TLuBitmapLink copy;
-  copy.Assign(source);
+  copy.Assign(&source);
   EXPECT_EQ(copy.Image(), sheet.get());
   EXPECT_EQ(copy.Name(), "Sheet");
   EXPECT_EQ(copy.Rect(), source.Rect());
   EXPECT_EQ(FlagsOf(copy), FlagsOf(source));
   EXPECT_EQ(FlagsOf(copy), (TFlags{true, false, false}));
+
+  TPersistent other;
+  try {
+    copy.Assign(&other);
+    FAIL() << "no error";
+  } catch (const EConvertError& e) {
+    EXPECT_STREQ(e.what(), "Cannot assign a TPersistent to a TLuBitmapLink");
+  }
+}
+
+TEST(LuBitmapLinkTest, NameAndRectangleArePublished) {
+  TLuBitmapLink link;
+  const TClassInfo& info = link.ClassType();
+  EXPECT_EQ(info.ClassName(), "TLuBitmapLink");
+  std::vector<std::string> names;
+  for (const TPropInfo* property : info.Properties()) names.emplace_back(property->Name());
+  EXPECT_EQ(names, (std::vector<std::string>{"Name", "Left", "Top", "Right", "Bottom"}));
+  info.FindProperty("name")->SetValue(link, std::string("Form"));
+  info.FindProperty("Right")->SetValue(link, int64_t(20));
+  EXPECT_EQ(link.Name(), "Form");
+  EXPECT_EQ(link.Rect(), (TRect{0, 0, 20, 0}));
 }
 
 TEST(LuBitmapLinkTest, ListFindsNamesIgnoringCaseLastOneWinning) {

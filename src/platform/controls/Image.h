@@ -1,5 +1,8 @@
-// TImage: shows a picture unscaled from its top-left corner (or stretched /
-// centred when asked); a window-less control with the usual mouse events.
+// TImage: shows a picture unscaled from its top-left corner, or stretched to
+// its bounds (Stretch), or centred in them (Center); a window-less control
+// with the usual mouse events. Whatever the picture does not cover shows the
+// parent. The image repaints whenever its picture changes (a new graphic
+// assigned, a file loaded, the bitmap drawn into).
 #pragma once
 
 #include "platform/forms/Graphic.h"
@@ -19,6 +22,8 @@ public:
   void SetStretch(bool on);
   bool GetCenter() const { return FCenter; }
   void SetCenter(bool on);
+  // Where the picture lands, in client coordinates.
+  TRect DestRect() const;
 
 protected:
   void Paint() override;

@@ -1,5 +1,6 @@
-// TPanel: a container with optional raised/lowered bevels, a colour and an
-// optional centred caption.
+// TPanel: a windowed container with an outer and an inner bevel (each
+// BevelWidth pixels: raised, lowered, or a blank space in Color), filled
+// with Color and showing its caption centred in its font.
 #pragma once
 
 #include "platform/forms/GraphicControl.h"
@@ -18,12 +19,16 @@ public:
   TBevelCut GetBevelOuter() const { return FBevelOuter; }
   void SetBevelOuter(TBevelCut v);
   int GetBevelWidth() const { return FBevelWidth; }
-  void SetBevelWidth(int v);
+  void SetBevelWidth(int v);  // at least 0
+  void Dispatch(TMessage& message) override;
 
 protected:
   void Paint() override;
+  void CreateParams(TCreateParams& params) override;
 
 private:
+  void PaintBevel(TDC& dc, TRect& r, TBevelCut cut) const;
+
   TBevelCut FBevelInner = bvNone;
   TBevelCut FBevelOuter = bvRaised;
   int FBevelWidth = 1;

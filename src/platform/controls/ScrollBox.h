@@ -1,5 +1,9 @@
-// TScrollBox: a bordered scrolling container (see TScrollingWinControl) with
-// the framework's bevel settings.
+// TScrollBox: a bordered scrolling container (see TScrollingWinControl: the
+// range follows the children, the native bars and the mouse wheel scroll
+// them). BorderStyle bsSingle gives a sunken client edge, or a one-pixel
+// flat frame when Ctl3D is off; bsNone gives no border. BevelInner and
+// BevelOuter are kept for layouts and draw nothing, as in the framework the
+// layouts come from, where they need a bevel kind this box does not have.
 #pragma once
 
 #include "platform/controls/Panel.h"

@@ -54,12 +54,12 @@ void PutLiterals(TRleCanvas& canvas, TByteReader& reader, int count, bool fourBi
   if (bytes % 2 != 0 && !reader.AtEnd()) reader.Skip(1);
 }
 
-// In any file worth reading a byte of RLE data covers at most 2^15 pixels: a
-// 4-byte delta skips up to 255 rows (within that for rows up to 512 pixels),
-// and one 2-byte end-of-line per row allows rows up to 65536 pixels. A header
-// promising more is refused before the pixels are allocated.
+// A byte of RLE data may cover at most 2^13 pixels: that allows a 2-byte
+// end-of-line per row for rows of up to 16384 pixels, and deltas skipping 255
+// rows at a time for rows of up to 128 pixels. A header promising more than
+// that is refused before the pixels are allocated.
 void CheckPlausibleSize(const TDibHeader& header, size_t dataSize) {
-  constexpr uint64_t MaxPixelsPerByte = 1 << 15;
+  constexpr uint64_t MaxPixelsPerByte = 1 << 13;
   if (uint64_t(header.Width) * uint64_t(header.Height) > uint64_t(dataSize) * MaxPixelsPerByte)
     throw EImageError("image size too large for the data");
 }

@@ -33,7 +33,7 @@ struct TCursorCanvas {
 
 const std::vector<TPoint> kArrow = {{0, 0}, {0, 16}, {4, 12}, {7, 18}, {9, 17}, {6, 11}, {11, 11}};
 
-// A double-headed arrow along the x axis, centred on (0, 0), then turned by `quarter` eighths of a turn.
+// A double-headed arrow along the x axis, centred on (0, 0), turned by `turn` eighths of a turn.
 std::vector<TPoint> DoubleArrow(int turn) {
   const std::vector<TPoint> base = {{-8, 0}, {-4, -4}, {-4, -1}, {4, -1}, {4, -4}, {8, 0},
                                     {4, 4},  {4, 1},   {-4, 1},  {-4, 4}};
@@ -73,10 +73,9 @@ TIconImage IBeamCursor() {
   return c.Image;
 }
 
-TIconImage HourglassAt(TCursorCanvas& c, int x, int y) {
+void HourglassAt(TCursorCanvas& c, int x, int y) {
   c.Offset({{0, 0}, {12, 0}, {12, 2}, {7, 9}, {12, 16}, {12, 18}, {0, 18}, {0, 16}, {5, 9}, {0, 2}}, x, y);
   c.Dc.FillRect(TRect::FromSize(x + 3, y + 13, 7, 3), kBlack);
-  return c.Image;
 }
 
 TIconImage WaitCursor() {
@@ -89,7 +88,8 @@ TIconImage WaitCursor() {
 TIconImage AppStartingCursor() {
   TCursorCanvas c;
   c.Shape(kArrow);
-  return HourglassAt(c, 14, 10);
+  HourglassAt(c, 14, 10);
+  return c.Image;
 }
 
 TIconImage CrossCursor() {

@@ -47,6 +47,7 @@ struct TWindow {
   bool EraseNeeded = false;  // WM_ERASEBKGND is due with the next paint
   bool InternalPaint = false;
   bool NcActive = false;     // the caption shows the active look
+  int PressedNcButton = 0;   // the caption button held down (its hit code), or 0
   // Top-level windows: the pixels of the whole window. Shared so that a
   // context still open when the window is resized keeps its old surface.
   std::shared_ptr<TSurface> Surface;

@@ -203,19 +203,26 @@ void TWindowPositioner::Minimize(HWND handle, bool activate) {
   ShowState(handle, activate);
 }
 
-TRect TWindowPositioner::MaximizedRect(HWND handle) {
-  TWindow* w = FSystem.Find(handle);
-  if (w == nullptr) return {};
-  const int border = FrameBorderWidth(w->Style, w->ExStyle);
-  TRect area = w->IsChild() ? FSystem.Find(w->Parent)->Client.Offset(-FSystem.Find(w->Parent)->Client.Left,
-                                                                       -FSystem.Find(w->Parent)->Client.Top)
-                            : FSystem.Display().WorkArea();
+MINMAXINFO TWindowPositioner::MinMaxInfo(HWND handle) {
   MINMAXINFO info;
+  TWindow* w = FSystem.Find(handle);
+  if (w == nullptr) return info;
+  const int border = FrameBorderWidth(w->Style, w->ExStyle);
+  TRect area = FSystem.Display().WorkArea();
+  if (w->IsChild()) {
+    const TWindow& parent = *FSystem.Find(w->Parent);
+    area = {0, 0, parent.Client.Width(), parent.Client.Height()};
+  }
   info.ptMaxSize = {area.Width() + 2 * border, area.Height() + 2 * border};
   info.ptMaxPosition = {area.Left - border, area.Top - border};
   info.ptMinTrackSize = {FSystem.Metric(SM_CXMINTRACK), FSystem.Metric(SM_CYMINTRACK)};
   info.ptMaxTrackSize = {FSystem.Metric(SM_CXMAXTRACK), FSystem.Metric(SM_CYMAXTRACK)};
   FSystem.SendMessage(handle, WM_GETMINMAXINFO, 0, LPARAM(&info));
+  return info;
+}
+
+TRect TWindowPositioner::MaximizedRect(HWND handle) {
+  const MINMAXINFO info = MinMaxInfo(handle);
   return TRect::FromSize(info.ptMaxPosition.X, info.ptMaxPosition.Y, std::max(0, info.ptMaxSize.X),
                          std::max(0, info.ptMaxSize.Y));
 }

@@ -30,8 +30,9 @@ public:
   // Asks the window for its client area (WM_NCCALCSIZE without valid-area
   // rectangles) at creation.
   void InitialClientArea(TWindow& window);
-  // The rectangle a maximised window takes (parent client coordinates),
-  // after WM_GETMINMAXINFO.
+  // The window's size limits and maximised placement after WM_GETMINMAXINFO.
+  MINMAXINFO MinMaxInfo(HWND window);
+  // The rectangle a maximised window takes (parent client coordinates).
   TRect MaximizedRect(HWND window);
 
 private:

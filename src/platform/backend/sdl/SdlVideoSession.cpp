@@ -24,12 +24,12 @@ void SetHints() {
   // named (the Wayland library complains on stderr otherwise). SDL_VIDEODRIVER
   // in the environment still wins.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");             // Ctrl+C stays the shell's
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");      // the core decides when to quit
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");       // a click on an inactive window counts
-  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");      // compositions longer than 32 bytes
-  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // Window pixels go to the window system directly, not through an OpenGL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");         // Ctrl+C stays the shell's
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");  // the core decides when to quit
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // a desktop compositor stays on
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");           // compositions longer than 32 bytes
 }
 
 // Drivers SDL picks when nothing can be shown on a screen.
@@ -66,4 +66,8 @@ TSdlVideoSession::TSdlVideoSession() {
   SDL_StopTextInput();
 }
 
-TSdlVideoSession::~TSdlVideoSession() { SDL_QuitSubSystem(SUBSYSTEMS); }
+TSdlVideoSession::~TSdlVideoSession() {
+  SDL_QuitSubSystem(SUBSYSTEMS);
+  // The last user of SDL also lets go of what SDL keeps between subsystems.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}

@@ -18,6 +18,11 @@ constexpr long XEMBED_VERSION = 0;
 constexpr long XEMBED_MAPPED = 1;
 constexpr unsigned long DOUBLE_CLICK_MS = 500;  // the classic double-click time
 constexpr unsigned DEFAULT_ICON_SIZE = 22;
+constexpr unsigned LARGEST_ICON_SIZE = 48;  // larger icons are shrunk, not given a larger slot
+
+unsigned SlotSide(int iconSide) {
+  return iconSide <= 0 ? DEFAULT_ICON_SIZE : std::min(unsigned(iconSide), LARGEST_ICON_SIZE);
+}
 
 Atom AtomNamed(Display* display, const std::string& name) { return XInternAtom(display, name.c_str(), False); }
 
@@ -30,8 +35,7 @@ Window CreateIconWindow(Display* display, const TIconImage& icon) {
   XSetWindowAttributes attributes{};
   attributes.background_pixmap = ParentRelative;  // the tray's own background shows through
   attributes.event_mask = ExposureMask | ButtonPressMask | StructureNotifyMask;
-  unsigned width = icon.Pixels.IsEmpty() ? DEFAULT_ICON_SIZE : unsigned(icon.Pixels.Width());
-  unsigned height = icon.Pixels.IsEmpty() ? DEFAULT_ICON_SIZE : unsigned(icon.Pixels.Height());
+  unsigned width = SlotSide(icon.Pixels.Width()), height = SlotSide(icon.Pixels.Height());
   Window window = XCreateWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, CopyFromParent,
                                 InputOutput, CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
   // Trays size their slot after the icon's size hints.
@@ -136,6 +140,9 @@ bool TX11TrayIcon::HandleEvent(const _XEvent& event, TInputSink& sink) {
   switch (event.type) {
     case Expose:
       if (event.xexpose.count == 0) Paint();
+      break;
+    case ConfigureNotify:  // the tray gave the icon another size: centre it again
+      Paint();
       break;
     case ButtonPress:
       Clicked(event.xbutton.button, event.xbutton.time, sink);

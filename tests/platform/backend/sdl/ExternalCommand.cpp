@@ -68,6 +68,12 @@ TCommandResult RunCommand(const std::vector<std::string>& argv) {
 TBackgroundProcess::TBackgroundProcess(const std::vector<std::string>& argv) : FPid(Spawn(argv, -1)) {}
 
 TBackgroundProcess::~TBackgroundProcess() {
+  if (HasEnded()) return;
   kill(FPid, SIGTERM);
   WaitFor(FPid);
+}
+
+bool TBackgroundProcess::HasEnded() {
+  if (!FEnded) FEnded = waitpid(FPid, nullptr, WNOHANG) == FPid;
+  return FEnded;
 }

@@ -18,10 +18,13 @@ TCommandResult RunCommand(const std::vector<std::string>& argv);
 class TBackgroundProcess {
 public:
   explicit TBackgroundProcess(const std::vector<std::string>& argv);
-  ~TBackgroundProcess();  // ends the process (by its id) and waits for it
+  ~TBackgroundProcess();  // ends the process (by its id) unless it has ended, and waits for it
   TBackgroundProcess(const TBackgroundProcess&) = delete;
   TBackgroundProcess& operator=(const TBackgroundProcess&) = delete;
 
+  bool HasEnded();
+
 private:
   pid_t FPid;
+  bool FEnded = false;
 };

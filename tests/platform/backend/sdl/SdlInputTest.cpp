@@ -97,9 +97,13 @@ TEST_F(SdlInputTest, TypedTextArrivesAsUtf16OnlyWhileTextInputIsOn) {
   EXPECT_TRUE(PumpUntil([&] { return Sink.Matching("text").size() == 3; })) << Sink.AllLines();
   EXPECT_EQ(Sink.Matching("text"), (std::vector<std::string>{"text H", "text i", "text !"}));
 
+  // xdotool types a character the keyboard lacks by lending it a key for a
+  // moment, so the events must be read while it runs.
   Sink.Clear();
-  Xdotool({"type", "粤"});
-  EXPECT_TRUE(PumpUntilLine("text 粤")) << Sink.AllLines();
+  TBackgroundProcess typing({"xdotool", "type", "--delay", "200", "粤é"});
+  EXPECT_TRUE(PumpUntil([&] { return Sink.Matching("text").size() == 2; })) << Sink.AllLines();
+  EXPECT_EQ(Sink.Matching("text"), (std::vector<std::string>{"text 粤", "text é"}));
+  EXPECT_TRUE(PumpUntil([&] { return typing.HasEnded(); }));
 
   Display.StopTextInput();
   Sink.Clear();

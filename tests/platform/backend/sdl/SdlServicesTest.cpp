@@ -69,6 +69,24 @@ TEST_F(SdlServicesTest, ScreenClockAndName) {
   EXPECT_GE(Display.TickCount() - before, 30u);
 }
 
+TEST_F(SdlServicesTest, HandlesAreCheckedAndUnknownOnesIgnored) {
+  TSurface content(20, 20);
+  ShowWindow(1, TRect::FromSize(10, 10, 20, 20), content);
+  EXPECT_THROW(Display.CreateNativeWindow(1, {.Bounds = TRect::FromSize(0, 0, 5, 5)}), std::invalid_argument);
+  const TRegion shape(TRect{0, 0, 2, 2});
+  for (HWND unknown : {HWND(0), HWND(2), HWND(0xFFFFFFFF)}) {
+    Display.ShowNativeWindow(unknown, true);
+    Display.SetNativeBounds(unknown, TRect::FromSize(0, 0, 5, 5));
+    Display.SetNativeShape(unknown, &shape);
+    Display.PresentNativeWindow(unknown, content, TRegion(content.Bounds()));
+    Display.RaiseNativeWindow(unknown);
+    Display.DestroyNativeWindow(unknown);
+  }
+  Display.DestroyNativeWindow(1);
+  Display.DestroyNativeWindow(1);
+  Display.CreateNativeWindow(1, {.Bounds = TRect{}});  // the handle is free again; no size is fine
+}
+
 TEST_F(SdlServicesTest, ClipboardKeepsChineseText) {
   const std::u16string text = u"粵語 jyut6 jyu5\n第二行";
   Display.SetClipboardText(text);
