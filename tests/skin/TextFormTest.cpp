@@ -182,7 +182,7 @@ TEST(TextFormTest, FloatsKeepTheirKind) {
       {"12c", Bytes({16, 12, 0, 0, 0, 0, 0, 0, 0}), "12c"},
       {"-3.5c", Bytes({16, 0xFC, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}), "-4c"},
       {"9007199254740993c", Bytes({16, 1, 0, 0, 0, 0, 0, 0x20, 0}), "9007199254740993c"},
-      {"1E20", Bytes({5, 0, 0, 0, 0x40, 0x76, 0x3A, 0x6B, 0xAD, 0x41, 0x40}), "1E20"},
+      {"1E20", Bytes({5, 0, 0, 0x62, 0xAC, 0xC5, 0xEB, 0x78, 0xAD, 0x41, 0x40}), "1E20"},
       {"0.00001", {}, "1E-5"},
       {"0.0001", {}, "0.0001"},
       {"1e-300", {}, "1E-300"},
@@ -276,7 +276,8 @@ TEST(TextFormTest, TextErrorsNameTheLine) {
       {"object A: TX [x]\nend", "Number expected on line 1"},
       {"object A: 5\nend", "Identifier expected on line 1"},
       {"object A: TX\n  5 = 1\nend", "Identifier expected on line 2"},
-      {"object A: TX\n  P =\nend", "Invalid property value on line 3"},
+      {"object A: TX\n  P = =\nend", "Invalid property value on line 2"},
+      {"object A: TX\n  P =\nend", "Identifier expected on line 3"},
       {"object A: TX\n  P = )\nend", "Invalid property value on line 2"},
       {"object A: TX\n  P = <\n  thing\n  >\nend", "item expected on line 3"},
       {"object A: TX\n  P = [a b]\nend", "'','' expected on line 2"},
@@ -286,7 +287,7 @@ TEST(TextFormTest, TextErrorsNameTheLine) {
       {"object A: TX\n  P = #70000\nend", "Invalid string constant on line 2"},
       {"object A: TX\n  P = Form1.\nend", "Identifier expected on line 2"},
       {"object A: TX\n  P = 1\n", "Identifier expected on line 3"},
-      {"object A: TX\n  object B: TY\n  P = 1\n", "OBJECT expected on line 4"},
+      {"object A: TX\n  object B: TY\n  end\n", "OBJECT expected on line 4"},
       {"", "OBJECT expected on line 1"},
   };
   for (const TCase& c : cases) EXPECT_EQ(ParserError(c.Text), c.Message) << c.Text;

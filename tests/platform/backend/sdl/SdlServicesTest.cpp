@@ -24,6 +24,12 @@ private:
   std::optional<std::string> FOld;
 };
 
+TNativeWindowInfo WindowAt(const TRect& bounds) {
+  TNativeWindowInfo info;
+  info.Bounds = bounds;
+  return info;
+}
+
 TIconImage SolidCursor(TPixel color, TPoint hotSpot) {
   TIconImage image{TSurface(16, 16), hotSpot};
   image.Pixels.Fill(image.Pixels.Bounds(), color);
@@ -72,7 +78,7 @@ TEST_F(SdlServicesTest, ScreenClockAndName) {
 TEST_F(SdlServicesTest, HandlesAreCheckedAndUnknownOnesIgnored) {
   TSurface content(20, 20);
   ShowWindow(1, TRect::FromSize(10, 10, 20, 20), content);
-  EXPECT_THROW(Display.CreateNativeWindow(1, {.Bounds = TRect::FromSize(0, 0, 5, 5)}), std::invalid_argument);
+  EXPECT_THROW(Display.CreateNativeWindow(1, WindowAt(TRect::FromSize(0, 0, 5, 5))), std::invalid_argument);
   const TRegion shape(TRect{0, 0, 2, 2});
   for (HWND unknown : {HWND(0), HWND(2), HWND(0xFFFFFFFF)}) {
     Display.ShowNativeWindow(unknown, true);
@@ -84,7 +90,7 @@ TEST_F(SdlServicesTest, HandlesAreCheckedAndUnknownOnesIgnored) {
   }
   Display.DestroyNativeWindow(1);
   Display.DestroyNativeWindow(1);
-  Display.CreateNativeWindow(1, {.Bounds = TRect{}});  // the handle is free again; no size is fine
+  Display.CreateNativeWindow(1, WindowAt(TRect{}));  // the handle is free again; no size is fine
 }
 
 TEST_F(SdlServicesTest, ClipboardKeepsChineseText) {
