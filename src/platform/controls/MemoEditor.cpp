@@ -293,8 +293,10 @@ void TMemoEditor::Edit(TMemoPos from, TMemoPos to, std::string text, TMemoEditKi
   edit.Kind = kind;
   const TMemoPos end = Apply(from, to, text);
   edit.Inserted = std::move(text);
+  // Not through SetCaret: placing the caret after an edit must not end the run.
+  FCaret = FAnchor = Snap(end);
+  FCaretAtRowEnd = false;
   FGoalX = -1;
-  SetCaret(Snap(end), TMemoSelect::Collapse);
   FUndo.Record(std::move(edit));
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/text/GbkCharacters.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsBlank(std::string_view character) { return character == " " || character == "\t"; }
@@ -23,17 +25,23 @@ TMemoLineLayout LayOutMemoLine(std::string_view line, const TMemoMetrics& metric
   int rowStart = 0;
   int x = 0;
   int lastBreak = -1;  // the latest place after rowStart where a row may end
+  int lastBreakX = 0;  // the row's width up to lastBreak
   bool breakAfterPrevious = false;
   int pos = 0;
   while (pos < size) {
     std::string_view character = CharacterAt(line, pos);
     const bool wide = character.size() == 2;
-    if (pos > rowStart && (wide || breakAfterPrevious)) lastBreak = pos;
+    if (pos > rowStart && (wide || breakAfterPrevious)) {
+      lastBreak = pos;
+      lastBreakX = x;
+    }
     const int advance = MemoAdvance(metrics, character, x);
     if (wrapWidth > 0 && pos > rowStart && !IsBlank(character) && x + advance > wrapWidth) {
-      // Start the next row at the last opportunity, or split the word here;
-      // the characters after the break are measured again from the new row's edge.
-      rowStart = lastBreak > rowStart ? lastBreak : pos;
+      // End the row at the last opportunity, or split the word here; the
+      // characters after the break are measured again from the new row's edge.
+      const bool atOpportunity = lastBreak > rowStart;
+      layout.Width = std::max(layout.Width, atOpportunity ? lastBreakX : x);
+      rowStart = atOpportunity ? lastBreak : pos;
       layout.RowStarts.push_back(rowStart);
       pos = rowStart;
       x = 0;
@@ -42,10 +50,10 @@ TMemoLineLayout LayOutMemoLine(std::string_view line, const TMemoMetrics& metric
       continue;
     }
     x += advance;
-    if (x > layout.Width) layout.Width = x;
     breakAfterPrevious = wide || IsBlank(character);
     pos += int(character.size());
   }
+  layout.Width = std::max(layout.Width, x);
   return layout;
 }
 

@@ -1,13 +1,24 @@
 // TStrings: an ordered list of 8-bit (GBK) strings, the type of Lines
 // properties; TStringList keeps them in memory. Text joins the lines with
 // CR LF (each line followed by CR LF); setting Text splits at CR LF, CR or LF.
-// Changes fire OnChange (a memo re-renders from it).
+// Changes fire OnChange (a memo re-renders from it). An index outside the
+// list fails with EListError "List index out of bounds (<index>)".
+//
+// The "Strings" defined property is read and written through the
+// property-stream layer, so string lists build as their own target,
+// kelvaro_strings, above kelvaro_skin.
 #pragma once
 
+#include "platform/framework/Exceptions.h"
 #include "platform/framework/Persistent.h"
 
 #include <string>
 #include <vector>
+
+class EListError : public Exception {
+public:
+  using Exception::Exception;
+};
 
 class TStrings : public TPersistent {
   DECLARE_CLASS(TStrings, TPersistent)

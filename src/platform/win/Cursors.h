@@ -10,25 +10,24 @@
 #include "platform/win/WinStructs.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 // Win32 cursor ids.
-enum : UINT {
-  IDC_ARROW = 32512,
-  IDC_IBEAM = 32513,
-  IDC_WAIT = 32514,
-  IDC_CROSS = 32515,
-  IDC_UPARROW = 32516,
-  IDC_SIZENWSE = 32642,
-  IDC_SIZENESW = 32643,
-  IDC_SIZEWE = 32644,
-  IDC_SIZENS = 32645,
-  IDC_SIZEALL = 32646,
-  IDC_NO = 32648,
-  IDC_HAND = 32649,
-  IDC_APPSTARTING = 32650,
-  IDC_HELP = 32651,
-};
+constexpr UINT IDC_ARROW = 32512;
+constexpr UINT IDC_IBEAM = 32513;
+constexpr UINT IDC_WAIT = 32514;
+constexpr UINT IDC_CROSS = 32515;
+constexpr UINT IDC_UPARROW = 32516;
+constexpr UINT IDC_SIZENWSE = 32642;
+constexpr UINT IDC_SIZENESW = 32643;
+constexpr UINT IDC_SIZEWE = 32644;
+constexpr UINT IDC_SIZENS = 32645;
+constexpr UINT IDC_SIZEALL = 32646;
+constexpr UINT IDC_NO = 32648;
+constexpr UINT IDC_HAND = 32649;
+constexpr UINT IDC_APPSTARTING = 32650;
+constexpr UINT IDC_HELP = 32651;
 
 // A cursor's images: one frame for a still cursor. Steps run in Sequence order
 // (every frame once in order when Sequence is empty), each shown for its
@@ -38,6 +37,8 @@ struct TCursorFrames {
   std::vector<uint32_t> StepMs;
   std::vector<int> Sequence;
 };
+
+class TWindowSystem;
 
 class TCursors {
 public:

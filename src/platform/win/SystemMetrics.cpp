@@ -8,7 +8,7 @@ constexpr int kCaptionHeight = 19;
 constexpr int kSmallCaptionHeight = 15;
 constexpr int kCaptionButtonSize = 18;
 
-int FixedMetric(int index) {
+int ClassicMetric(int index) {
   switch (index) {
     case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
     case SM_CYVTHUMB: case SM_CXHTHUMB:
@@ -57,9 +57,9 @@ int SystemMetric(int index, TSize screen, const TRect& workArea) {
     case SM_CXMAXTRACK: return screen.cx + 12;
     case SM_CYMAXTRACK: return screen.cy + 12;
     // A maximised window's frame lies just outside the work area.
-    case SM_CXMAXIMIZED: return workArea.Width() + 2 * FixedMetric(SM_CXFRAME);
-    case SM_CYMAXIMIZED: return workArea.Height() + 2 * FixedMetric(SM_CYFRAME);
-    default: return FixedMetric(index);
+    case SM_CXMAXIMIZED: return workArea.Width() + 2 * ClassicMetric(SM_CXFRAME);
+    case SM_CYMAXIMIZED: return workArea.Height() + 2 * ClassicMetric(SM_CYFRAME);
+    default: return ClassicMetric(index);
   }
 }
 

@@ -53,6 +53,12 @@ struct WINDOWPOS {
   UINT flags = 0;
 };
 
+// WM_STYLECHANGING / WM_STYLECHANGED (wParam: GWL_STYLE or GWL_EXSTYLE).
+struct STYLESTRUCT {
+  DWORD styleOld = 0;
+  DWORD styleNew = 0;
+};
+
 // WM_NCCALCSIZE with wParam TRUE: rgrc[0] is the proposed window rectangle and
 // receives the client rectangle (both in parent client coordinates); rgrc[1]
 // and rgrc[2] are the old window and client rectangles.

@@ -2,6 +2,7 @@
 
 #include "platform/win/Caret.h"
 #include "platform/win/Messages.h"
+#include "platform/win/WindowPositioner.h"
 #include "platform/win/WindowSystem.h"
 
 #include <algorithm>

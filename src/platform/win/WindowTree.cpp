@@ -21,6 +21,20 @@ TWindow& TWindowTree::Add(HWND parent, HWND owner, DWORD exStyle) {
   return w;
 }
 
+void TWindowTree::Reparent(TWindow& window, HWND newParent) {
+  std::vector<HWND>& oldList = SiblingList(window);
+  oldList.erase(std::remove(oldList.begin(), oldList.end(), window.Handle), oldList.end());
+  window.Parent = newParent;
+  if (newParent != 0) {
+    window.Owner = 0;
+    std::vector<HWND>& children = Find(newParent)->Children;
+    children.insert(children.begin(), window.Handle);
+  } else {
+    FTopLevels.insert(FTopLevels.begin(), window.Handle);
+    PlaceAfter(window, HWND_TOP);
+  }
+}
+
 void TWindowTree::Remove(HWND handle) {
   auto it = FWindows.find(handle);
   if (it == FWindows.end()) return;

@@ -19,6 +19,9 @@ public:
   // A new window linked under `parent` (0: top-level, placed on top of its
   // band) at the bottom of its siblings, as child windows are created.
   TWindow& Add(HWND parent, HWND owner, DWORD exStyle);
+  // Moves the window under another parent (0: it becomes top-level), on top
+  // of its new siblings.
+  void Reparent(TWindow& window, HWND newParent);
   // Unlinks the window from its parent and owner; the record lives on until CollectGarbage.
   void Remove(HWND handle);
   void CollectGarbage() { FGraveyard.clear(); }

@@ -1,0 +1,5 @@
+#include "platform/win/NativeScrollBar.h"
+
+#include <gtest/gtest.h>
+
+TEST(NativeScrollBar, Placeholder) { SUCCEED(); }
