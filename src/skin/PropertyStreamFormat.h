@@ -3,6 +3,8 @@
 //   { property-path value } 0   { child object } 0
 // where names are short strings (a length byte, then at most 255 bytes) and
 // every value starts with one of the tags below. Integers are little-endian.
+// A class name of 240 bytes or more is always preceded by a prefix (0xF0
+// without flags), since its length byte would otherwise read as one.
 #pragma once
 
 #include <cstdint>

@@ -49,9 +49,7 @@ private:
       className = FParser.TokenString();
       FParser.NextToken();
     }
-    FWriter.WritePrefix(flags, ConvertOrderModifier());
-    FWriter.WriteStr(className);
-    FWriter.WriteStr(objectName);
+    FWriter.WriteObjectHeader(flags, ConvertOrderModifier(), className, objectName);
   }
 
   bool AtObjectEnd() const {

@@ -41,12 +41,16 @@ void TValueWriter::WriteLength(size_t count) {
 
 void TValueWriter::WriteSignature() { FStream.WriteBuffer(FilerSignature, 4); }
 
-void TValueWriter::WritePrefix(uint8_t flags, std::optional<int32_t> childPosition) {
+void TValueWriter::WriteObjectHeader(uint8_t flags, std::optional<int32_t> childPosition, std::string_view className,
+                                     std::string_view objectName) {
   if (childPosition) flags |= ffChildPos;
-  if (flags == 0) return;
-  uint8_t prefix = PrefixMark | flags;
-  FStream.WriteBuffer(&prefix, 1);
-  if (childPosition) WriteInteger(*childPosition);
+  if (flags != 0 || std::min<size_t>(className.size(), 255) >= PrefixMark) {
+    uint8_t prefix = PrefixMark | flags;
+    FStream.WriteBuffer(&prefix, 1);
+    if (childPosition) WriteInteger(*childPosition);
+  }
+  WriteStr(className);
+  WriteStr(objectName);
 }
 
 void TValueWriter::WriteValue(TValueType tag) { FStream.WriteBuffer(&tag, 1); }

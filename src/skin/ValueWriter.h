@@ -29,7 +29,11 @@ public:
   TStream& Stream() { return FStream; }
 
   void WriteSignature();
-  void WritePrefix(uint8_t flags, std::optional<int32_t> childPosition);
+  // The prefix (when a flag is set or a child position is given), the class
+  // name and the object name. A class name of 240 bytes or more would read
+  // as a prefix byte, so it always gets one (0xF0 when no flag is set).
+  void WriteObjectHeader(uint8_t flags, std::optional<int32_t> childPosition, std::string_view className,
+                         std::string_view objectName);
   void WriteValue(TValueType tag);
   void WriteListBegin() { WriteValue(vaList); }
   void WriteListEnd() { WriteValue(vaNull); }

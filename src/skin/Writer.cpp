@@ -17,9 +17,7 @@ void TWriter::WriteRootComponent(TComponent& root) {
 void TWriter::WriteComponent(TComponent& component) {
   component.SetStateFlag(csWriting, true);
   try {
-    WritePrefix(0, std::nullopt);
-    WriteStr(component.ClassName());
-    WriteStr(component.Name());
+    WriteObjectHeader(0, std::nullopt, component.ClassName(), component.Name());
     WriteProperties(component);
     WriteListEnd();
     component.GetChildren([this](TComponent* child) { WriteComponent(*child); }, FRoot);
@@ -102,7 +100,8 @@ void TWriter::WriteOrdinalProperty(TPersistent& instance, const TPropInfo& prope
     case tkEnumeration: return WriteIdent(type.Members->NameOf(value));
     case tkSet: {
       std::vector<std::string_view> members;
-      for (int member = 0; member < 32; ++member)
+      // Bits that name no member are dropped: an empty name would end the set.
+      for (int member = 0; member < type.Members->Count() && member < 32; ++member)
         if (value & (int64_t(1) << member)) members.push_back(type.Members->NameOf(member));
       return WriteSet(members);
     }

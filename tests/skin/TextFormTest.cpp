@@ -257,6 +257,16 @@ TEST(TextFormTest, PrefixesCarryTheFlagsAndTheChildPosition) {
             CrLfLines({"inherited A: TX", "end"}));
 }
 
+TEST(TextFormTest, ClassNamesThatWouldReadAsAPrefixGetAnEmptyPrefix) {
+  std::string longName(250, 'C');
+  std::string text = CrLfLines({"object A: " + longName, "end"});
+  std::string binary = TextToBinary(text);
+  EXPECT_EQ(binary, "TPF0" + Bytes({0xF0}) + ShortStr(longName) + ShortStr("A") + std::string(2, '\0'));
+  EXPECT_EQ(BinaryToText(binary), text);
+  std::string truncated = TextToBinary("object " + std::string(300, 'C') + "\nend");
+  EXPECT_EQ(truncated, "TPF0" + Bytes({0xF0}) + ShortStr(std::string(255, 'C')) + ShortStr("") + std::string(2, '\0'));
+}
+
 TEST(TextFormTest, KeywordsAndIdentifiersIgnoreLetterCase) {
   std::string binary = TextToBinary("OBJECT A: TX\n  Masked = TRUE\n  Inline B: TY\n  END\nEnd");
   EXPECT_EQ(BinaryToText(binary), CrLfLines({"object A: TX", "  Masked = True", "  inline B: TY", "  end", "end"}));

@@ -30,7 +30,6 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
   FControlStyle.Exclude(csClickEvents).Exclude(csDoubleClicks);
   SetBounds(0, 0, 75, 25);
   SetColor(clBtnFace);
-  SetParentColor(false);
   SetTabStop(true);
 }
 
@@ -105,9 +104,6 @@ void TButton::Dispatch(TMessage& message) {
       EndTracking();
       break;
     case CM_TEXTCHANGED:
-    case CM_FONTCHANGED:
-    case CM_COLORCHANGED:
-    case CM_ENABLEDCHANGED:
       Invalidate();
       break;
   }

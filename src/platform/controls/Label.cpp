@@ -70,9 +70,6 @@ void TCustomLabel::Dispatch(TMessage& message) {
       AdjustBounds();
       Invalidate();
       break;
-    case CM_ENABLEDCHANGED:
-      Invalidate();
-      break;
   }
 }
 

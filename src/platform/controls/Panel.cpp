@@ -18,7 +18,6 @@ TPanel::TPanel(TComponent* owner) : TCustomControl(owner) {
   FControlStyle.Include(csAcceptsControls).Include(csOpaque);
   SetBounds(0, 0, 185, 41);
   SetColor(clBtnFace);
-  SetParentColor(false);
 }
 
 void TPanel::SetBevelInner(TBevelCut v) {
@@ -42,14 +41,7 @@ void TPanel::SetBevelWidth(int v) {
 
 void TPanel::Dispatch(TMessage& message) {
   inherited::Dispatch(message);
-  switch (message.Msg) {
-    case CM_TEXTCHANGED:
-    case CM_FONTCHANGED:
-    case CM_COLORCHANGED:
-    case CM_ENABLEDCHANGED:
-      Invalidate();
-      break;
-  }
+  if (message.Msg == CM_TEXTCHANGED) Invalidate();
 }
 
 void TPanel::CreateParams(TCreateParams& params) {

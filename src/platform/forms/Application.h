@@ -3,12 +3,18 @@
 // Run shows the main form and handles messages until the main form closes or
 // Terminate is called. An exception escaping an event handler reaches
 // HandleException, which shows its text in a message box (ShowException) and
-// the loop goes on; exceptions that are not the framework's kind show with an
-// empty message. ProcessMessages handles every pending message and returns;
-// it may be called from inside a handler.
+// the loop goes on; exceptions that are not the framework's kind (Exception)
+// show with an empty message. OnException replaces that display (tests, the
+// headless driver). ProcessMessages handles every pending message and
+// returns; it may be called from inside a handler.
+//
+// The application owns the forms CreateForm makes; the first one becomes the
+// main form. Destroying the application runs every owned form's
+// BeforeDestruction (OnDestroy) first, then destroys them.
 //
 // Minimising and restoring the application go through OnMinimizeRequest and
-// OnRestoreRequest, which a skinned frame may replace with its own handling.
+// OnRestoreRequest, which a skinned frame may replace with its own handling;
+// without them the main form's window is minimised or restored.
 #pragma once
 
 #include "platform/forms/Form.h"
@@ -29,11 +35,13 @@ public:
   const std::string& GetTitle() const { return FTitle; }
   void SetTitle(const std::string& title);
 
-  // Creates a form of class F owned by the application; the first one becomes the main form.
+  // Creates a form of class F owned by the application, runs its
+  // AfterConstruction (OnCreate); the first one becomes the main form.
   template <class F>
   F* CreateForm() {
     auto* form = new F(this);
     if (!FMainForm) FMainForm = form;
+    form->AfterConstruction();
     return form;
   }
   TCustomForm* MainForm() const { return FMainForm; }
@@ -68,3 +76,6 @@ private:
 
 // The application object; exists from its construction to its destruction.
 extern TApplication* Application;
+
+// The text an exception shows: its message for the framework's exceptions, empty for others.
+std::string ExceptionMessage(const std::exception_ptr& error);

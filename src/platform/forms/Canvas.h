@@ -2,7 +2,9 @@
 // device context (TDC). A canvas does not own its context: the control or
 // bitmap that made the canvas sets it (SetHandle) for as long as it is valid.
 // Before each operation the canvas selects what it needs (font, pen, brush,
-// colours) into the context. Text is 8-bit (GBK).
+// colours) into the context; text is drawn over the brush colour unless the
+// brush is bsClear. Text is 8-bit (GBK). Drawing without a context fails with
+// an Exception "Canvas does not allow drawing".
 #pragma once
 
 #include "platform/forms/Font.h"
@@ -78,7 +80,11 @@ protected:
   virtual void CreateHandle() {}
 
 private:
+  TDC& RequireDC();
   void Prepare(bool font, bool pen, bool brush);
+  // Runs one drawing operation between OnChanging and OnChange.
+  template <class TOperation>
+  void Drawing(bool font, bool pen, bool brush, TOperation&& operation);
 
   TDC* FHandle = nullptr;
   std::unique_ptr<TFont> FFont;

@@ -2,12 +2,28 @@
 //
 // Messages: every message for a control goes through WindowProc (a
 // replaceable member, initially WndProc), so others can watch or replace a
-// control's handling. WndProc does the framework's pre-processing (mouse
-// messages to OnMouseXxx/OnClick, mouse capture) and ends in Dispatch, which
-// classes override with a switch that calls handlers named after the message
-// (WMPaint, CMMouseEnter, ...) and passes the rest to inherited::Dispatch;
-// unhandled messages reach DefaultHandler. Perform sends a message to the
-// control directly, window or not.
+// control's handling. WndProc does the framework's pre-processing (double
+// clicks become presses for controls without csDoubleClicks, the mouse's
+// coming and going) and ends in Dispatch, which classes override with a
+// switch that calls handlers named after the message (WMPaint, CMMouseEnter,
+// ...) and passes the rest to inherited::Dispatch; unhandled messages reach
+// DefaultHandler. Perform sends a message to the control directly, window or
+// not.
+//
+// Mouse: a press takes the mouse capture (csCaptureMouse) until the button is
+// released, so the control keeps receiving moves outside itself; the capture
+// is released after MouseUp. A left press and release inside the control
+// clicks it (csClickEvents): Click runs before MouseUp. CM_MOUSEENTER and
+// CM_MOUSELEAVE (Perform, no parameters) tell a control when the mouse comes
+// over it and leaves it; while a control holds the capture only that control
+// hears of the mouse coming and going.
+//
+// Change notifications: setting Text, Color, Font, Enabled, Visible and
+// Cursor performs CM_TEXTCHANGED, CM_COLORCHANGED, CM_FONTCHANGED,
+// CM_ENABLEDCHANGED, CM_VISIBLECHANGED and CM_CURSORCHANGED on the control.
+// A control with ParentFont / ParentColor follows its parent's font and
+// colour (CM_PARENTFONTCHANGED / CM_PARENTCOLORCHANGED); setting its own font
+// or colour turns them off.
 //
 // Setters compare with the current value, store, and repaint or notify only on
 // a change. Text is 8-bit (GBK); Caption and Text are the same property.
@@ -17,6 +33,7 @@
 #include "platform/forms/ControlMessages.h"
 #include "platform/framework/Component.h"
 #include "platform/framework/Event.h"
+#include "platform/framework/Exceptions.h"
 #include "platform/win/Display.h"  // TMouseButton, TShiftState
 
 #include <functional>
@@ -25,11 +42,11 @@
 class TWinControl;
 class TCustomForm;
 
-struct TMessage {
-  UINT Msg = 0;
-  WPARAM WParam = 0;
-  LPARAM LParam = 0;
-  LRESULT Result = 0;
+// A request the control cannot honour in its state (a parent loop, focusing a
+// hidden control, a window without a parent window...).
+class EInvalidOperation : public Exception {
+public:
+  using Exception::Exception;
 };
 
 using TWndMethod = std::function<void(TMessage&)>;
@@ -37,8 +54,10 @@ using TCursor = int16_t;  // screen cursor id (crDefault 0, crArrow -2, crHourGl
 enum : TCursor {
   crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4, crSize = -22, crSizeNESW = -6,
   crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9, crUpArrow = -10, crHourGlass = -11, crNo = -18,
-  crAppStart = -19, crHandPoint = -21, crSizeAll = -22,
+  crAppStart = -19, crHelp = -20, crHandPoint = -21, crSizeAll = -22,
 };
+// The identifiers of the built-in cursors, for published Cursor properties.
+const TIdentMap& CursorIdents();
 
 enum TAlign : int { alNone, alTop, alBottom, alLeft, alRight, alClient };
 DECLARE_ENUM_INFO(TAlign);
@@ -80,6 +99,7 @@ public:
   void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
   void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
   void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+  // Negative sizes count as 0.
   virtual void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return TRect::FromSize(FLeft, FTop, FWidth, FHeight); }
   virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
@@ -126,6 +146,10 @@ public:
   virtual void BringToFront();
   virtual void SendToBack();
 
+  // --- mouse capture (see above)
+  bool GetMouseCapture() const;
+  void SetMouseCapture(bool on);
+
   // --- messages
   LRESULT Perform(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
   TWndMethod WindowProc;  // initially WndProc
@@ -151,16 +175,31 @@ protected:
   virtual void MouseUp(TMouseButton button, unsigned shift, int x, int y);
   virtual void MouseMove(unsigned shift, int x, int y);
   virtual void DblClick() { OnDblClick(this); }
-  // Called when the bounds changed (after the window, if any, moved).
+  // Called when the size changed (after the window, if any, moved).
   virtual void Resize() {}
   void SendCancelMode();
   virtual void VisibleChanging() {}
+  // Asks the parent to lay out its children again (alignment, scroll ranges).
+  void RequestAlign();
+  // The bounds moved; the base invalidates the old and new area on the parent.
+  virtual void BoundsChanged(const TRect& oldBounds);
 
   TControlState FControlState;
   TControlStyle FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
 
 private:
   void FontChanged(TObject* sender);
+  void ButtonDown(TMessage& message, TMouseButton button, unsigned extraShift);
+  void ButtonUp(TMessage& message, TMouseButton button);
+  void WMMouseMove(TMessage& message);
+  void WMLButtonDown(TMessage& message);
+  void WMLButtonDblClk(TMessage& message);
+  void WMLButtonUp(TMessage& message);
+  void CMParentFontChanged();
+  void CMParentColorChanged();
+  void InvalidateOnParent(const TRect& area) const;
+  bool IsColorStored() const { return !FParentColor; }
+  bool IsFontStored() const { return !FParentFont; }
 
   TWinControl* FParent = nullptr;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -169,7 +208,6 @@ private:
   bool FEnabled = true;
   bool FParentColor = true;
   bool FParentFont = true;
-  bool FMouseInControl = false;
   std::string FText;
   TColor FColor = clWindow;
   TCursor FCursor = crDefault;
@@ -177,3 +215,22 @@ private:
 
   friend class TWinControl;
 };
+
+// Mouse shift state (TShiftState bits and ssLeft/ssRight/ssMiddle) of a
+// client mouse message's MK_ flags; Alt comes from the keyboard state.
+unsigned MouseShiftState(WPARAM keyFlags);
+// The modifier keys held now, as TShiftState bits.
+unsigned KeyboardShiftState();
+
+// The control holding the mouse capture (a graphic control when its parent's
+// window holds it), or null.
+TControl* GetCaptureControl();
+void SetCaptureControl(TControl* control);
+
+// The control the mouse is over (see CM_MOUSEENTER), or null. Moving the
+// mouse onto `control` (null: onto nothing of ours) sends CM_MOUSELEAVE to
+// the previous one and CM_MOUSEENTER to the new one.
+TControl* GetMouseControl();
+void SetMouseControl(TControl* control);
+// A control going away stops being the capture and mouse control.
+void ForgetMouseState(const TControl* control);

@@ -19,6 +19,8 @@
 enum TFontStyle : int { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 DECLARE_ENUM_INFO(TFontStyle);
 using TFontStyles = TSet<TFontStyle>;
+enum TFontPitch : int { fpDefault, fpVariable, fpFixed };
+DECLARE_ENUM_INFO(TFontPitch);
 
 class TFont : public TPersistent {
   DECLARE_CLASS(TFont, TPersistent)
@@ -40,6 +42,8 @@ public:
   void SetColor(TColor color);
   TFontCharset GetCharset() const { return FCharset; }
   void SetCharset(TFontCharset charset);
+  TFontPitch GetPitch() const { return FPitch; }
+  void SetPitch(TFontPitch pitch);
 
   // The platform font; made at first use after a change and kept.
   const HFONT& Handle() const;
@@ -55,5 +59,6 @@ private:
   TFontStyles FStyle;
   TColor FColor = clWindowText;
   TFontCharset FCharset = TFontCharset(1);  // DEFAULT_CHARSET
+  TFontPitch FPitch = fpDefault;
   mutable HFONT FHandle;
 };

@@ -1,9 +1,17 @@
 // TGraphic and its kinds: TBitmap (a platform bitmap: a 32-bit surface with its
 // own canvas) and TIcon (an icon file's images). TPicture holds one graphic and
-// is what image controls and form icons publish.
+// is what image controls publish.
+//
+// Stored forms (layouts): a TIcon's "Data" property holds the icon file's
+// bytes; a TPicture's "Data" holds the graphic's class name (a length byte and
+// the name) followed by the graphic's data: for a bitmap a 32-bit
+// little-endian byte count and the BMP file, for an icon the icon file.
+// Drawing into a bitmap through its canvas, loading and assigning fire
+// OnChange; a picture passes its graphic's changes on.
 #pragma once
 
 #include "platform/forms/Canvas.h"
+#include "platform/framework/Stream.h"
 #include "platform/gfx/Icon.h"
 #include "platform/gfx/Surface.h"
 
@@ -21,6 +29,9 @@ public:
   // Draws the graphic into r of the canvas (scaled when sizes differ).
   virtual void Draw(TCanvas& canvas, const TRect& r) const = 0;
   virtual void LoadFromFile(const std::filesystem::path& path) = 0;
+  // The graphic's stored form (see above), from the stream's position.
+  virtual void ReadData(TStream& stream) = 0;
+  virtual void WriteData(TStream& stream) const = 0;
 
   TNotifyEvent OnChange;
 
@@ -43,13 +54,16 @@ public:
   // BMP files; errors name the file.
   void LoadFromFile(const std::filesystem::path& path) override;
   void SaveToFile(const std::filesystem::path& path) const;
-  void SetSize(int width, int height);
+  void ReadData(TStream& stream) override;
+  void WriteData(TStream& stream) const override;
+  void SetSize(int width, int height);  // negative sizes fail with an Exception
 
   TSurface& Surface() { return FSurface; }
   const TSurface& Surface() const { return FSurface; }
   TCanvas& Canvas();  // drawing into the bitmap's own pixels
 
 private:
+  void SurfaceReplaced();
   TSurface FSurface;
   std::unique_ptr<TDC> FDC;
   std::unique_ptr<TCanvas> FCanvas;
@@ -67,6 +81,8 @@ public:
   void Draw(TCanvas& canvas, const TRect& r) const override;
   void LoadFromFile(const std::filesystem::path& path) override;
   void LoadFromBytes(const std::vector<uint8_t>& iconFile);
+  void ReadData(TStream& stream) override;  // the rest of the stream is the icon file
+  void WriteData(TStream& stream) const override;
 
   const std::vector<TIconImage>& Images() const { return FImages; }
   // The image closest to `size` (see BestIconImage); null when empty.
@@ -91,11 +107,13 @@ public:
   TBitmap& Bitmap();                                 // replaces a non-bitmap graphic by an empty bitmap
   int Width() const { return FGraphic ? FGraphic->Width() : 0; }
   int Height() const { return FGraphic ? FGraphic->Height() : 0; }
-  void LoadFromFile(const std::filesystem::path& path);  // by extension: .bmp, .ico
+  // By extension: .bmp, .ico; others fail with an Exception naming the extension.
+  void LoadFromFile(const std::filesystem::path& path);
 
   TNotifyEvent OnChange;
 
 private:
   void Changed() { OnChange(this); }
+  void Adopt(std::unique_ptr<TGraphic> graphic);
   std::unique_ptr<TGraphic> FGraphic;
 };

@@ -1,6 +1,8 @@
-// Message boxes: a modal window with a text and an OK button, run in its own
-// message loop until dismissed. A replaceable presenter lets a driver without
-// a user record the text and go on instead of waiting.
+// Message boxes: a modal window (centred on the screen, titled with the
+// caption) showing a text and an OK button, run in its own message loop until
+// dismissed: OK clicked, Enter, Escape or the caption's close button. A
+// replaceable presenter lets a driver without a user record the text and go
+// on instead of waiting.
 #pragma once
 
 #include <functional>

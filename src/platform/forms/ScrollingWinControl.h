@@ -1,20 +1,26 @@
 // TScrollingWinControl: a container whose client area scrolls over its
 // children. With AutoScroll the scroll range follows the children's extent
-// (the bottom-most and right-most child edges); the native scroll bars appear
-// when the range exceeds the client size, and WM_VSCROLL/WM_HSCROLL (lines,
-// pages, thumb track and position) and the mouse wheel move the children.
-// TControlScrollBar is the per-direction state (Range, Position, Increment).
+// (the bottom-most and right-most child edges, measured from the unscrolled
+// origin); the native scroll bars appear when the range exceeds the client
+// size, and WM_VSCROLL/WM_HSCROLL (lines, pages, thumb track and position in
+// the high word, top and bottom) and the mouse wheel move the children.
+// TControlScrollBar is the per-direction state (Range, Position, Increment):
+// Position stays within 0..Range - client size; setting Range by hand turns
+// AutoScroll off.
 #pragma once
 
 #include "platform/forms/WinControl.h"
 
 enum TScrollBarKind : int { sbHorizontal, sbVertical };
 
+class TScrollingWinControl;
+
 class TControlScrollBar : public TPersistent {
   DECLARE_CLASS(TControlScrollBar, TPersistent)
 
 public:
-  TControlScrollBar(TWinControl& control, TScrollBarKind kind);
+  TControlScrollBar(TScrollingWinControl& control, TScrollBarKind kind);
+  TScrollBarKind Kind() const { return FKind; }
   int GetPosition() const { return FPosition; }
   void SetPosition(int position);  // clamped to 0..Range-page; moves the children
   int GetRange() const { return FRange; }
@@ -29,7 +35,12 @@ public:
   void Update();  // pushes range/page/position to the native bar
 
 private:
-  TWinControl& FControl;
+  friend class TScrollingWinControl;
+  int PageSize() const;  // the client size along the bar
+  int MaxPosition() const;
+  void ApplyRange(int range);
+
+  TScrollingWinControl& FControl;
   TScrollBarKind FKind;
   int FPosition = 0;
   int FRange = 0;
@@ -46,6 +57,8 @@ public:
 
   TControlScrollBar& HorzScrollBar() { return *FHorzScrollBar; }
   TControlScrollBar& VertScrollBar() { return *FVertScrollBar; }
+  TControlScrollBar* GetHorzScrollBar() const { return FHorzScrollBar.get(); }
+  TControlScrollBar* GetVertScrollBar() const { return FVertScrollBar.get(); }
   bool GetAutoScroll() const { return FAutoScroll; }
   void SetAutoScroll(bool on);
   // Scrolls so that `control` is fully visible.
@@ -54,11 +67,16 @@ public:
 
 protected:
   void AlignControls(TControl* control, TRect& rect) override;
-  void CreateParams(TCreateParams& params) override;
+  void CreateHandle() override;
   // Recomputes the ranges from the children when AutoScroll is on.
   void UpdateScrollBars();
 
 private:
+  friend class TControlScrollBar;
+  // Moves every child by (dx, dy), as a scroll position change does.
+  void ScrollBy(int dx, int dy);
+  void WMMouseWheel(TMessage& message);
+
   std::unique_ptr<TControlScrollBar> FHorzScrollBar;
   std::unique_ptr<TControlScrollBar> FVertScrollBar;
   bool FAutoScroll = true;

@@ -1,5 +1,7 @@
-// TTimer: raises OnTimer every Interval milliseconds while Enabled, through
-// the window system's timers (delivered as messages by the event loop).
+// TTimer: raises OnTimer every Interval milliseconds while Enabled and
+// Interval > 0 (from its creation on: Enabled and 1000 ms by default), through the window system's timers
+// (delivered as WM_TIMER to a hidden window by the event loop). An exception
+// escaping OnTimer goes to the application's exception display.
 #pragma once
 
 #include "platform/framework/Component.h"
@@ -15,12 +17,14 @@ public:
   bool GetEnabled() const { return FEnabled; }
   void SetEnabled(bool on);
   int GetInterval() const { return FInterval; }
-  void SetInterval(int ms);
+  void SetInterval(int ms);  // negative intervals fail with an Exception
 
   TNotifyEvent OnTimer;
+  void Loaded() override;
 
 private:
   void UpdateTimer();
+  void Tick();
   bool FEnabled = true;
   int FInterval = 1000;
   HWND FWindow = 0;  // a hidden window receiving WM_TIMER

@@ -1,23 +1,41 @@
-// TWinControl: a control with its own window (HWND), made on first need
-// (HandleNeeded) from CreateParams, and a parent of other controls.
+// TWinControl: a control with its own window (HWND), and a parent of other
+// controls. Its window exists whenever its parent's window does: it is made
+// when the control joins a parent that has a window, when the parent's window
+// is made, or on first need (Handle, HandleNeeded) from CreateParams, and it
+// follows the control's parent, bounds, z-order, visibility, enabled state
+// and text. A control without a parent control gets a top-level window
+// (forms); any other windowed control needs a parent (EInvalidOperation).
 //
 // The window's procedure calls MainWndProc: WindowProc(message) with any
 // exception given to the application's exception display. DefaultHandler
-// passes a message on to the window system's default procedure.
+// passes a message on to the window system's default procedure (which, for
+// WM_ERASEBKGND, fills the client area with CreateParams' Background: the
+// control's Color unless a class asks for CLR_NONE).
 //
 // Painting: WM_PAINT paints the window (PaintWindow) and then its graphic
-// (window-less) children in z-order. Mouse messages over a graphic child go
-// to that child (client coordinates converted); CM_MOUSEENTER/CM_MOUSELEAVE
-// tell controls when the mouse comes and goes.
+// (window-less) children in z-order, each clipped to its bounds; a WM_PAINT
+// whose WParam is a TDC* paints into that context instead of the window.
+// PaintTo (and CM_PAINTTOCONTEXT, WParam = TDC*) renders the control with
+// its children into any context: erase step, paint, then the windowed
+// children, the client area at its place within the window. Mouse messages
+// over a graphic child go to that child (client coordinates converted).
 //
-// Keyboard, in this order for WM_KEYDOWN at the focused control:
+// Keyboard, in this order for WM_KEYDOWN / WM_SYSKEYDOWN at the focused control:
 //  1. the form's OnKeyDown when its KeyPreview is on;
 //  2. the control's OnKeyDown(Sender, Key, Shift) (setting Key to 0 consumes it);
-//  3. dialog keys the control does not claim (WM_GETDLGCODE): Tab/Shift+Tab move
-//     the focus in tab order, Enter clicks the form's default button, Escape the
-//     cancel button (CM_DIALOGKEY to the form);
+//  3. dialog keys the control does not claim (WM_GETDLGCODE): Tab/Shift+Tab
+//     move the focus in tab order (Ctrl+Tab even when the control keeps Tab),
+//     Enter and Escape go to the form's buttons (CM_DIALOGKEY to the form);
+//     the character the keyboard makes of a used dialog key is dropped;
 //  4. the control's own handling (KeyDown, then the window's default).
-// WM_CHAR goes through OnKeyPress the same way before the control sees it.
+// WM_KEYUP goes through OnKeyUp, WM_CHAR through OnKeyPress the same way
+// (form preview first, Key 0 consumes) before KeyUp / KeyPress and the default.
+//
+// Focus: WM_SETFOCUS tells the form (TCustomForm::FocusControl), which keeps
+// ActiveControl, sends CM_EXIT / CM_ENTER (OnExit / OnEnter) along the way
+// from the old focused control to the new one and broadcasts CM_FOCUSCHANGED.
+// Tab order: the windowed children in TabOrder; TabOrder values read from a
+// layout are applied in Loaded, so they may be given in any order.
 #pragma once
 
 #include "platform/forms/Control.h"
@@ -50,15 +68,18 @@ public:
   bool HandleAllocated() const { return FHandle != 0; }
   void HandleNeeded() { Handle(); }
   void RecreateWnd();
+  void SetParent(TWinControl* parent) override;
 
   // --- children
   int ControlCount() const { return int(FControls.size()); }
-  TControl* Controls(int index) const { return FControls[index]; }
+  TControl* Controls(int index) const { return FControls[size_t(index)]; }
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  // Whether `control` is this control or lies anywhere inside it.
   bool ContainsControl(const TControl* control) const;
-  // The enabled, visible child at p (client coordinates), graphic children first; null if none.
-  TControl* ControlAtPos(TPoint p, bool allowDisabled = false) const;
+  // The enabled, visible child at p (client coordinates), the top-most as
+  // drawn (windowed children lie above graphic ones); null if none.
+  TControl* ControlAtPos(TPoint p, bool allowDisabled = false, bool allowWinControls = true) const;
   void GetChildren(const TGetChildProc& proc, TComponent* root) override;
 
   // --- focus and tab order
@@ -78,11 +99,10 @@ public:
   // --- painting
   void Invalidate() override;
   void Update() override;
-  void SetBounds(int left, int top, int width, int height) override;
   TRect ClientRect() const override;
-  // Renders the control and its children into `dc` (erase, then paint); the paint-to-context service.
+  // Renders the control and its children into `dc` with the control's
+  // top-left corner at (x, y) (the paint-to-context service).
   void PaintTo(TDC& dc, int x, int y);
-  void SetEnabled(bool enabled) override;
 
   // --- events
   TKeyEvent OnKeyDown;
@@ -104,25 +124,64 @@ protected:
   // Paints the window's own face on the paint context (before graphic children).
   virtual void PaintWindow(TDC& dc);
   void PaintControls(TDC& dc, TControl* first);
+  // Lays the aligned children out in `rect` (the client area).
   virtual void AlignControls(TControl* control, TRect& rect);
   void Realign();
+  void Loaded() override;
+  void BoundsChanged(const TRect& oldBounds) override;
   virtual void KeyDown(WORD& key, unsigned shift);
   virtual void KeyUp(WORD& key, unsigned shift);
   virtual void KeyPress(char16_t& key);
+  virtual void DoEnter() { OnEnter(this); }
+  virtual void DoExit() { OnExit(this); }
   // Steps 1-3 of key handling; true when the key was used up.
   bool DoKeyDown(WORD& key, unsigned shift);
+  bool DoKeyUp(WORD& key, unsigned shift);
   bool DoKeyPress(char16_t& key);
-  // Dispatches the window messages of this class; returns false for the rest.
+  // The window procedure's entry into WindowProc.
   void MainWndProc(TMessage& message);
   void UpdateWindowBounds();
+  // Performs `message` on every child, stopping at the first non-zero result.
+  void Broadcast(TMessage& message);
 
   TBorderStyle FBorderStyle = bsNone;  // used by classes that publish BorderStyle
 
 private:
+  static LRESULT WindowEntry(TWinControl* control, HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window);
+  void Detach();
+  void PaintHandler(TDC& dc);
+  TPoint ClientOffset() const;
+  void SetChildZOrder(TControl* child, bool top);
+  void PlaceWindowInZOrder();
+  void UpdateTabOrder(int order);
+  void FixupTabList();
+  void UpdateBoundsFromWindow();
+  void NotifyChildren(UINT message);
+  bool IsControlMouseMsg(TMessage& message);
+  void TrackMouseLeave();
+  void WMCaptureChanged(TMessage& message);
+  void WMPaint(TMessage& message);
+  void WMWindowPosChanged(TMessage& message);
+  void WMSetCursor(TMessage& message);
+  void WMMouseLeave();
+  void WMKeyDown(TMessage& message);
+  void WMKeyUp(TMessage& message);
+  void WMChar(TMessage& message);
+  void WMSetFocus(TMessage& message);
+  bool DialogKey(WORD key, unsigned shift);
+  void CMVisibleChanged();
+  void CMColorChanged();
+
   std::vector<TControl*> FControls;        // graphic and windowed children, z-order bottom first
   std::vector<TWinControl*> FTabList;      // windowed children in tab order
   HWND FHandle = 0;
-  WNDPROC FDefWndProc;
   bool FTabStop = false;
-  TControl* FMouseControl = nullptr;       // the graphic child under the mouse
+  int FTabOrderRequest = -1;               // TabOrder read from a layout, applied in Loaded
+  bool FAligning = false;
+
+  friend class TControl;
 };
+
+// The control whose window `window` is, or null.
+TWinControl* FindControl(HWND window);

@@ -5,20 +5,21 @@
 //     PUBLISHED(TLuSkinObject, Align, GetAlign, SetAlign),
 //     PUBLISHED(TLuSkinObject, Color, GetColor, SetColor).Default(clWhite),
 //     PUBLISHED(TLuSkinObject, Font, GetFont, SetFont),
-//     PUBLISHED(TLuSkinObject, Caption, GetCaption, SetCaption).Stored(&TLuSkinObject::IsCaptionStored),
-//     PUBLISHED_READONLY(TLuSkinObject, Version, GetVersion),
-//     PUBLISHED_METHOD(TForm1, Button1Click))
+//     PUBLISHED(TLuSkinObject, Text, GetText, SetText).Stored(&TLuSkinObject::IsTextStored),
+//     PUBLISHED_READONLY(TLuSkinObject, Version, GetVersion))
+//   DEFINE_CLASS(TForm1, PUBLISHED_METHOD(TForm1, Button1Click))
 //
-// The value type comes from the getter: bool (Boolean), char, integers up to
-// 32 bits, 64-bit integers, float and double, std::string (8-bit, GBK) and
-// std::u16string (wide), enumerations with DECLARE_ENUM_INFO, TSet<E> of such
-// an enumeration, enumerations with their own PublishedTypeOf (TColor,
-// TFontCharset: integers with identifier tables), pointers to TObject classes
-// (sub-objects; component references when the class is a TComponent) and
-// TEvent<...> (events). The setter must accept the getter's value. Getter,
-// setter and stored condition may belong to a base class. A class with a
-// constructor taking a TComponent* owner (or a TCollection*) or a default
-// constructor can be created by name; abstract classes cannot.
+// The value type comes from the getter: bool (Boolean), char, integers (those
+// that do not fit a 32-bit signed one are Int64), float and double,
+// std::string (8-bit, GBK), std::u16string (wide), enumerations with
+// DECLARE_ENUM_INFO, TSet<E> of such an enumeration, enumerations with their
+// own PublishedTypeOf (TColor, TFontCharset: integers with identifier
+// tables), pointers to TObject classes (sub-objects; component references
+// when the class is a TComponent) and TEvent<...> (events). The setter must
+// accept the getter's value. Getter, setter and stored condition may belong
+// to a base class. A class with a constructor taking a TComponent* owner (or
+// a TCollection*) or a default constructor can be created by name; abstract
+// classes cannot.
 #pragma once
 
 #include "platform/framework/ClassInfo.h"
@@ -45,6 +46,10 @@ struct TPublishedType;
 template <class V>
 concept TIntegerValue = std::is_integral_v<V> && !std::is_same_v<V, bool> && !std::is_same_v<V, char>;
 
+// Integer properties hold 32-bit signed values; wider types are 64-bit ones.
+template <class V>
+inline constexpr bool FitsInteger = sizeof(V) < 4 || (sizeof(V) == 4 && std::is_signed_v<V>);
+
 template <class E>
 concept TOwnTypedEnum = std::is_enum_v<E> && requires(E e) {
   { PublishedTypeOf(e) } -> std::same_as<const TTypeInfo&>;
@@ -55,7 +60,7 @@ struct TPublishedType {
   static const TTypeInfo& Info() {
     if constexpr (std::is_same_v<V, bool>) return BooleanType();
     else if constexpr (std::is_same_v<V, char>) return CharType();
-    else if constexpr (TIntegerValue<V>) return sizeof(V) > 4 ? Int64Type() : IntegerType();
+    else if constexpr (TIntegerValue<V>) return FitsInteger<V> ? IntegerType() : Int64Type();
     else if constexpr (std::is_same_v<V, float>) return SingleType();
     else if constexpr (std::is_same_v<V, double>) return DoubleType();
     else if constexpr (std::is_same_v<V, std::string>) return StringType();

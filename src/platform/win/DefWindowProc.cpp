@@ -232,7 +232,8 @@ LRESULT DefaultWindowProc(TWindowSystem& system, HWND window, UINT message, WPAR
       return MA_ACTIVATE;
     case WM_SETCURSOR:
       if (w->IsChild() && system.SendMessage(w->Parent, WM_SETCURSOR, wParam, lParam)) return TRUE;
-      if ((w = system.Find(window)) == nullptr) return FALSE;
+      // A parent asked about a child's point leaves the choice to the child.
+      if (HWND(wParam) != window || (w = system.Find(window)) == nullptr) return FALSE;
       return SetCursorFor(system, *w, lParam);
     case WM_NCLBUTTONDOWN: return NcButtonDown(system, window, int(wParam), lParam);
     case WM_NCLBUTTONDBLCLK: return NcDoubleClick(system, window, int(wParam), lParam);

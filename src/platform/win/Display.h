@@ -77,6 +77,10 @@ public:
   // Deliver pending native events to `sink`; when none is pending, wait up to
   // timeoutMs (0: do not wait; negative: wait without a limit) for one.
   virtual void PumpEvents(TInputSink& sink, int timeoutMs) = 0;
+  // Safe from any thread: a PumpEvents that waits (or the next one) returns
+  // without waiting, because work was handed to the user-interface thread.
+  // A display whose waits do not block real time needs nothing here.
+  virtual void WakeUp() {}
   // Milliseconds on the clock that drives timers and double-click detection.
   virtual uint64_t TickCount() const = 0;
 

@@ -90,7 +90,7 @@ bool TWindowPositioner::SetWindowPos(HWND handle, HWND insertAfter, int x, int y
 
   if (!(pos.flags & SWP_NOREDRAW))
     InvalidateAfterChange(handle, oldRect, wasVisible,
-                          moved || sized || frameChanged || zChanged || shown || (pos.flags & SWP_NOCOPYBITS));
+                          moved || sized || frameChanged || zChanged || shown || hidden || (pos.flags & SWP_NOCOPYBITS));
 
   if (!w->IsChild()) {
     if (hidden) FSystem.Focus().ActivationLost(handle);
@@ -245,8 +245,7 @@ void TWindowPositioner::Restore(HWND handle, bool activate) {
   TWindow* w = FSystem.Find(handle);
   if (w == nullptr) return;
   if ((w->Style & WS_MINIMIZE) && w->RestoreToMaximized) {
-    w->Style &= ~WS_MINIMIZE;
-    Maximize(handle, activate);
+    Maximize(handle, activate);  // keeps the normal bounds it had before it was maximised
     return;
   }
   if (w->Style & (WS_MINIMIZE | WS_MAXIMIZE)) {

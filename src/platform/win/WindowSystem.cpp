@@ -223,6 +223,7 @@ bool TWindowSystem::WindowMatches(HWND filterWindow, HWND candidate) const {
 bool TWindowSystem::PeekMessage(MSG& msg, HWND window, UINT min, UINT max, UINT removeFlags) {
   if (FCallDepth == 0) FTree.CollectGarbage();
   FDisplay.PumpEvents(*this, 0);
+  RunPostedTasks();
   const std::optional<MSG> taken = TakeMessage({window, min, max}, removeFlags & PM_REMOVE);
   if (!taken) {
     FPainter->Flush();
@@ -293,12 +294,46 @@ bool TWindowSystem::GetMessage(MSG& msg, HWND window, UINT min, UINT max) {
 
 void TWindowSystem::WaitMessage() {
   FPainter->Flush();
+  if (TasksPending()) return;
   int timeout = -1;
   if (const std::optional<uint64_t> due = FTimers.NextDue()) {
     const uint64_t now = Now();
     timeout = *due > now ? int(std::min<uint64_t>(*due - now, 1u << 30)) : 0;
   }
   FDisplay.PumpEvents(*this, timeout);
+}
+
+void TWindowSystem::PostTask(std::function<void()> task) {
+  {
+    const std::lock_guard<std::mutex> lock(FTaskLock);
+    FTasks.push_back(std::move(task));
+  }
+  FDisplay.WakeUp();
+}
+
+bool TWindowSystem::TasksPending() {
+  const std::lock_guard<std::mutex> lock(FTaskLock);
+  return !FTasks.empty();
+}
+
+// Runs the tasks that were waiting when it began, one at a time and unlocked,
+// so a task may post more (they wait for the next round) and a task that
+// throws leaves the others queued.
+void TWindowSystem::RunPostedTasks() {
+  size_t waiting;
+  {
+    const std::lock_guard<std::mutex> lock(FTaskLock);
+    waiting = FTasks.size();
+  }
+  for (; waiting > 0; --waiting) {
+    std::function<void()> task;
+    {
+      const std::lock_guard<std::mutex> lock(FTaskLock);
+      task = std::move(FTasks.front());
+      FTasks.pop_front();
+    }
+    task();
+  }
 }
 
 bool TWindowSystem::TranslateMessage(const MSG& msg) { return FKeyboard->Translate(msg); }

@@ -20,7 +20,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -101,6 +103,12 @@ public:
   // When the next timer of any kind falls due.
   std::optional<uint64_t> NextTimerDue() const { return FTimers.NextDue(); }
 
+  // --- work handed over from other threads
+  // Safe from any thread: `task` runs on the user-interface thread, after the
+  // tasks posted before it, the next time messages are taken (PeekMessage,
+  // GetMessage, ProcessMessages); a wait for messages ends for it.
+  void PostTask(std::function<void()> task);
+
   // --- TInputSink: the display's events
   void MouseMove(TPoint screen) override;
   void MouseButton(TMouseButton button, bool down, TPoint screen) override;
@@ -116,6 +124,8 @@ public:
   TInputQueue& Input() { return FInput; }
 
 private:
+  bool TasksPending();
+  void RunPostedTasks();
   std::optional<MSG> TakeMessage(const TMessageFilter& filter, bool remove);
   std::optional<MSG> TakeInput(const TMessageFilter& filter, bool remove);
   bool WindowMatches(HWND filterWindow, HWND candidate) const;
@@ -141,4 +151,6 @@ private:
   uint64_t FTimerHorizon = UINT64_MAX;  // timers due after this wait (see ProcessMessages)
   int FCallDepth = 0;  // sends and dispatches in progress
   bool FShuttingDown = false;
+  std::mutex FTaskLock;
+  std::deque<std::function<void()>> FTasks;  // under FTaskLock
 };

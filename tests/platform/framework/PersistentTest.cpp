@@ -71,5 +71,5 @@ TEST(CollectionTest, ItemsJoinAndLeaveTheirCollection) {
 }
 
 TEST(CollectionTest, RefusesItemClassesThatAreNoItems) {
-  EXPECT_THROW(TCollection(TPersistent::StaticClass()), Exception);
+  EXPECT_THROW(TCollection{TPersistent::StaticClass()}, Exception);
 }

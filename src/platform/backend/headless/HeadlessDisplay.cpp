@@ -87,7 +87,8 @@ void THeadlessDisplay::PresentNativeWindow(HWND window, const TSurface& pixels, 
   TNativeWindow& native = Window(window);
   if (native.Pixels.Width() != pixels.Width() || native.Pixels.Height() != pixels.Height())
     native.Pixels = TSurface(pixels.Width(), pixels.Height());
-  for (const TRect& r : dirty.Intersect(TRegion(pixels.Bounds())).Rects())
+  const TRegion copied = dirty.Intersect(TRegion(pixels.Bounds()));
+  for (const TRect& r : copied.Rects())
     for (int y = r.Top; y < r.Bottom; ++y)
       std::memcpy(native.Pixels.Row(y) + r.Left, pixels.Row(y) + r.Left, size_t(r.Width()) * sizeof(TPixel));
 }

@@ -1,0 +1,76 @@
+#include "platform/forms/Graphic.h"
+
+#include "platform/framework/Published.h"
+#include "platform/gfx/Blit.h"
+#include "platform/image/BmpFile.h"
+
+DEFINE_CLASS(TGraphic)
+DEFINE_CLASS(TBitmap)
+
+TBitmap::TBitmap() = default;
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::Assign(const TPersistent* source) {
+  auto bitmap = dynamic_cast<const TBitmap*>(source);
+  if (!bitmap) return inherited::Assign(source);
+  if (bitmap == this) return;
+  FSurface = bitmap->FSurface;
+  SurfaceReplaced();
+}
+
+// A context is made over the surface it covers, so a new surface needs a new one.
+void TBitmap::SurfaceReplaced() {
+  if (FCanvas) {
+    FDC = std::make_unique<TDC>(FSurface);
+    FCanvas->SetHandle(FDC.get());
+  }
+  Changed();
+}
+
+void TBitmap::Draw(TCanvas& canvas, const TRect& r) const {
+  if (Empty() || !canvas.Handle()) return;
+  TDC source(const_cast<TSurface&>(FSurface));
+  StretchBlt(*canvas.Handle(), r.Left, r.Top, r.Width(), r.Height(), source, 0, 0, Width(), Height(), SRCCOPY);
+}
+
+void TBitmap::LoadFromFile(const std::filesystem::path& path) {
+  FSurface = LoadBmpFile(path);
+  SurfaceReplaced();
+}
+
+void TBitmap::SaveToFile(const std::filesystem::path& path) const { SaveBmpFile(path, FSurface); }
+
+void TBitmap::ReadData(TStream& stream) {
+  uint32_t size = 0;
+  stream.ReadBuffer(&size, sizeof size);
+  if (int64_t(size) > stream.Remaining()) throw EReadError("Bitmap data is longer than its stream");
+  std::vector<uint8_t> bytes(size);
+  stream.ReadBuffer(bytes.data(), size);
+  FSurface = ReadBmp(bytes);
+  SurfaceReplaced();
+}
+
+void TBitmap::WriteData(TStream& stream) const {
+  std::vector<uint8_t> bytes = WriteBmp(FSurface);
+  uint32_t size = uint32_t(bytes.size());
+  stream.WriteBuffer(&size, sizeof size);
+  stream.WriteBuffer(bytes.data(), size);
+}
+
+void TBitmap::SetSize(int width, int height) {
+  if (width < 0 || height < 0)
+    throw Exception("Invalid bitmap size " + std::to_string(width) + " x " + std::to_string(height));
+  if (width == Width() && height == Height()) return;
+  FSurface = width == 0 || height == 0 ? TSurface() : TSurface(width, height);
+  SurfaceReplaced();
+}
+
+TCanvas& TBitmap::Canvas() {
+  if (!FCanvas) {
+    FDC = std::make_unique<TDC>(FSurface);
+    FCanvas = std::make_unique<TCanvas>(FDC.get());
+    FCanvas->OnChange = TNotifyEvent([this](TObject*) { Changed(); });
+  }
+  return *FCanvas;
+}

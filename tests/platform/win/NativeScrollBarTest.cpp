@@ -1,5 +1,0 @@
-#include "platform/win/NativeScrollBar.h"
-
-#include <gtest/gtest.h>
-
-TEST(NativeScrollBar, Placeholder) { SUCCEED(); }
