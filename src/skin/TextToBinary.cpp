@@ -123,11 +123,18 @@ private:
 
   void ConvertFloat() {
     switch (FParser.FloatType()) {
-      case 's': FWriter.WriteSingle(float(FParser.TokenFloat())); return;
+      case 's': FWriter.WriteSingle(SingleToken()); return;
       case 'd': FWriter.WriteDate(FParser.TokenFloat()); return;
       case 'c': FWriter.WriteCurrency(CurrencyToken()); return;
       default: FWriter.WriteFloat(FParser.TokenFloat()); return;
     }
+  }
+
+  float SingleToken() {
+    double value = FParser.TokenFloat();
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+      FParser.Error("Invalid property value");
+    return float(value);
   }
 
   // A currency token shows the stored integer (the value x 10000).

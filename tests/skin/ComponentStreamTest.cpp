@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -302,6 +303,9 @@ TEST_F(ComponentStreamTest, ValuesOfEveryKindRoundTrip) {
   EXPECT_EQ(WriteBinary(copy), binary);
   EXPECT_EQ(BinaryToText(binary), CrLfLines({"object Values: TSampleValues", "  Ratio = 2.5", "  Scale = 0.25s",
                                              "  Big = 1099511627776", "  Letter = '#'", "  Count = -300", "end"}));
+  ReadText("object Values: TSampleValues\n  Scale = -1E300\n  Ratio = 7\nend", copy);
+  EXPECT_EQ(copy.Scale(), -std::numeric_limits<float>::infinity());  // beyond a single's range
+  EXPECT_EQ(copy.Ratio(), 7.0);
 }
 
 TEST_F(ComponentStreamTest, CollectionsRoundTripAndReplaceTheirItems) {

@@ -293,6 +293,7 @@ TEST(TextFormTest, TextErrorsNameTheLine) {
       {"object A: TX\n  P = [a b]\nend", "'','' expected on line 2"},
       {"object A: TX\n  P = 1.2.3\nend", "Invalid property value on line 2"},
       {"object A: TX\n  P = -\nend", "Invalid property value on line 2"},
+      {"object A: TX\n  P = 1e300s\nend", "Invalid property value on line 2"},
       {"object A: TX\n  P = 99999999999999999999\nend", "Invalid property value on line 2"},
       {"object A: TX\n  P = #70000\nend", "Invalid string constant on line 2"},
       {"object A: TX\n  P = Form1.\nend", "Identifier expected on line 2"},

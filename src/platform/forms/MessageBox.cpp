@@ -27,12 +27,12 @@ public:
 
 protected:
   void MouseDown(TMouseButton button, unsigned shift, int x, int y) override {
-    inherited::MouseDown(button, shift, x, y);
+    TCustomControl::MouseDown(button, shift, x, y);
     if (button == TMouseButton::Left) SetPressed(true);
   }
   void MouseUp(TMouseButton button, unsigned shift, int x, int y) override {
     SetPressed(false);
-    inherited::MouseUp(button, shift, x, y);
+    TCustomControl::MouseUp(button, shift, x, y);
   }
   void Paint() override {
     TDC& dc = *Canvas().Handle();

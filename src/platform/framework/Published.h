@@ -27,8 +27,10 @@
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Set.h"
 
+#include <cmath>
 #include <concepts>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -112,6 +114,15 @@ C& CastInstance(TObject& instance) {
   return const_cast<C&>(CastInstance<C>(static_cast<const TObject&>(instance)));
 }
 
+// A double as a float property's type; beyond its range the value becomes
+// an infinity of the same sign.
+template <class V>
+V NarrowFloat(double value) {
+  if (std::isfinite(value) && std::fabs(value) > double(std::numeric_limits<V>::max()))
+    return value > 0 ? std::numeric_limits<V>::infinity() : -std::numeric_limits<V>::infinity();
+  return static_cast<V>(value);
+}
+
 // Conversions between a property's own value type and TPropValue.
 template <class V>
 struct TValueConversion {
@@ -135,7 +146,7 @@ struct TValueConversion {
     else if constexpr (std::is_enum_v<V>)
       return static_cast<V>(static_cast<std::underlying_type_t<V>>(std::get<int64_t>(value)));
     else if constexpr (std::is_floating_point_v<V>)
-      return static_cast<V>(std::get<double>(value));
+      return NarrowFloat<V>(std::get<double>(value));
     else
       return std::get<V>(value);
   }
