@@ -18,7 +18,8 @@ public:
   // Tabs stop every eight average character widths, as in text output.
   static constexpr int TabStopChars = 8;
 
-  void SetFont(HFONT font);
+  TMemoCharWidths() { SetFont(nullptr); }
+  void SetFont(HFONT font);  // null: the default GUI font
   const HFONT& Font() const { return FFont; }
   int LineHeight() const;
   int Width(std::string_view character);

@@ -108,11 +108,15 @@ void TControl::SetClientWidth(int w) { SetWidth(FWidth - ClientWidth() + w); }
 void TControl::SetClientHeight(int h) { SetHeight(FHeight - ClientHeight() + h); }
 
 TPoint TControl::ClientToScreen(TPoint p) const {
-  if (auto windowed = dynamic_cast<const TWinControl*>(this); windowed && windowed->HandleAllocated()) {
-    ::ClientToScreen(windowed->HandleIfAllocated(), p);
-    return p;
+  TPoint inWindow = p;
+  if (auto windowed = dynamic_cast<const TWinControl*>(this)) {
+    if (windowed->HandleAllocated()) {
+      ::ClientToScreen(windowed->HandleIfAllocated(), p);
+      return p;
+    }
+    inWindow = p + windowed->ClientOffset();
   }
-  TPoint inParent = p + TPoint{FLeft, FTop};
+  TPoint inParent = inWindow + TPoint{FLeft, FTop};
   return FParent ? FParent->ClientToScreen(inParent) : inParent;
 }
 

@@ -59,8 +59,7 @@ HWND TWinControl::Handle() {
 
 void TWinControl::CreateParams(TCreateParams& params) {
   params.Caption = GetText();
-  params.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-  if (FParent) params.Style |= WS_CHILD;
+  params.Style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
   if (GetVisible()) params.Style |= WS_VISIBLE;
   if (!GetEnabled()) params.Style |= WS_DISABLED;
   if (FTabStop) params.Style |= WS_TABSTOP;

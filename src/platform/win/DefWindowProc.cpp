@@ -146,10 +146,10 @@ LRESULT SysCommand(TWindowSystem& system, HWND window, WPARAM wParam, LPARAM lPa
     case SC_MINIMIZE: positioner.ShowWindow(window, SW_MINIMIZE); return 0;
     case SC_MAXIMIZE: positioner.ShowWindow(window, SW_MAXIMIZE); return 0;
     case SC_RESTORE: positioner.ShowWindow(window, SW_RESTORE); return 0;
-    case SC_MOVE: RunMoveSizeLoop(system, window, 0, system.Mouse().CursorPos()); return 0;
+    case SC_MOVE: RunMoveSizeLoop(system, window, 0, PointOf(lParam)); return 0;
     case SC_SIZE:
       if (const UINT edge = UINT(wParam) & 0x000F; edge >= WMSZ_LEFT && edge <= WMSZ_BOTTOMRIGHT)
-        RunMoveSizeLoop(system, window, edge, system.Mouse().CursorPos());
+        RunMoveSizeLoop(system, window, edge, PointOf(lParam));
       return 0;
     case SC_VSCROLL: system.ScrollBars().Track(window, SB_VERT, PointOf(lParam)); return 0;
     case SC_HSCROLL: system.ScrollBars().Track(window, SB_HORZ, PointOf(lParam)); return 0;

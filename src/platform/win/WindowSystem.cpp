@@ -293,6 +293,8 @@ bool TWindowSystem::GetMessage(MSG& msg, HWND window, UINT min, UINT max) {
 }
 
 void TWindowSystem::WaitMessage() {
+  // A loop that waits wants time to pass: timers count again from now on.
+  FTimerHorizon = UINT64_MAX;
   FPainter->Flush();
   if (TasksPending()) return;
   int timeout = -1;

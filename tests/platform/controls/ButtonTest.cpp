@@ -129,7 +129,9 @@ TEST_F(TButtonTest, EnterGoesToTheFocusedButtonOrTheDefaultOne) {
     Driver.PressKey(VK_RETURN);
     EXPECT_EQ(OKClicks, c.OKClicks) << c.Focus << " " << c.TakerDlgCode;
     EXPECT_EQ(QuitClicks, c.QuitClicks) << c.Focus << " " << c.TakerDlgCode;
-    if (c.TakerDlgCode) EXPECT_EQ(Taker->Keys, std::vector<WORD>{VK_RETURN});
+    if (c.TakerDlgCode) {
+      EXPECT_EQ(Taker->Keys, std::vector<WORD>{VK_RETURN});
+    }
   }
 }
 

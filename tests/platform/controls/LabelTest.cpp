@@ -50,6 +50,7 @@ TEST_F(TLabelTest, FontChangeResizesAndAutoSizeOffKeepsTheBounds) {
 
 TEST_F(TLabelTest, EmptyCaptionAndLoneAmpersandMeasureAsASpace) {
   TSize space = Extent(Label->Font(), " ");
+  Label->SetCaption("text");
   Label->SetCaption("");
   EXPECT_EQ(Label->GetWidth(), space.cx);
   EXPECT_EQ(Label->GetHeight(), space.cy);
@@ -67,10 +68,11 @@ TEST_F(TLabelTest, AmpersandMarksTheAcceleratorUnlessShowAccelCharIsOff) {
 TEST_F(TLabelTest, RightJustifiedLabelKeepsItsRightEdgeWhenItGrows) {
   Label->SetAlignment(taRightJustify);
   Label->SetCaption("ab");
-  int right = Label->GetLeft() + Label->GetWidth();
+  int left = Label->GetLeft(), right = left + Label->GetWidth();
+  EXPECT_EQ(right, 10 + 65);
   Label->SetCaption("abcdefghij");
   EXPECT_EQ(Label->GetLeft() + Label->GetWidth(), right);
-  EXPECT_LT(Label->GetLeft(), 10);
+  EXPECT_LT(Label->GetLeft(), left);
 }
 
 TEST_F(TLabelTest, WordWrapKeepsTheWidthAndGrowsDownwards) {

@@ -3,6 +3,8 @@
 #include "platform/controls/Memo.h"
 #include "platform/controls/MemoContextMenu.h"
 #include "platform/controls/MemoEditor.h"
+#include "platform/controls/PlainControls.h"
+#include "platform/forms/Layout.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/text/Encoding.h"
 #include "platform/win/WinApi.h"
@@ -144,7 +146,39 @@ TEST_F(TMemoTest, ReadOnlyKeepsTheTextAndMaxLengthStopsTyping) {
   Memo->SetSelStart(3);
   Type("de你好");
   EXPECT_EQ(Memo->GetText(), "abcde");  // 你 would need two bytes and one is left
-  EXPECT_EQ(Changes, 2);
+  EXPECT_EQ(Changes, 3);                // SetText, d, e
+}
+
+TEST_F(TMemoTest, TabIsTypedOnlyWhenWanted) {
+  Memo->SetText("ab");
+  Memo->SetSelStart(1);
+  Driver.PressKey(VK_TAB);
+  EXPECT_EQ(Memo->GetText(), "ab");  // Tab moved the focus on instead
+  Memo->SetWantTabs(true);
+  Memo->SetFocus();
+  Driver.PressKey(VK_TAB);
+  EXPECT_EQ(Memo->GetText(), "a\tb");
+  EXPECT_EQ(Memo->GetSelStart(), 2);
+}
+
+TEST_F(TMemoTest, WithoutWordWrapTheViewFollowsTheCaretSideways) {
+  Memo->SetScrollBars(ssBoth);
+  Memo->SetWordWrap(false);
+  Memo->SetFocus();
+  Memo->SetText(std::string(200, 'x') + "\r\nshort");
+  EXPECT_EQ(Memo->Editor().Layout().RowCount(), 2);
+  SCROLLINFO info;
+  info.fMask = SIF_ALL;
+  Driver.PressKey(VK_END);
+  GetScrollInfo(Memo->Handle(), SB_HORZ, info);
+  EXPECT_GT(info.nPos, 0);
+  EXPECT_EQ(info.nMax + 1, Memo->Editor().Layout().ContentWidth() + 4);
+  EXPECT_LT(Memo->CaretPoint().X, Memo->ClientWidth());
+  EXPECT_GT(Memo->CaretPoint().X, Memo->ClientWidth() / 2);
+  Driver.PressKey(VK_HOME);
+  GetScrollInfo(Memo->Handle(), SB_HORZ, info);
+  EXPECT_EQ(info.nPos, 0);
+  EXPECT_EQ(Memo->CaretPoint().X, 2);
 }
 
 TEST_F(TMemoTest, MouseSelectsByClickDragShiftAndDoubleClick) {
@@ -186,7 +220,8 @@ TEST_F(TMemoTest, DraggingBelowTheTextScrollsWhileTheButtonIsHeld) {
 }
 
 TEST_F(TMemoTest, NativeScrollBarFollowsTheText) {
-  Memo->SetScrollBars(ssVertical);
+  Memo->SetScrollBars(ssVertical);  // a new window, which has to take the focus again
+  Memo->SetFocus();
   Memo->SetText("short");
   Driver.Process();
   EXPECT_FALSE(VerticalBarVisible());
@@ -265,16 +300,27 @@ TEST_F(TMemoTest, ContextMenuGreysOutWhatDoesNotApply) {
   EXPECT_EQ(Memo->GetText(), "");
   EXPECT_EQ(Driver.Display().ClipboardText(), std::u16string(u"some text"));
 
+  // Arrows walk the enabled commands only; Enter runs the highlighted one.
+  Memo->SetText("more");
+  Driver.PressKey(VK_APPS);
+  Driver.PressKey(VK_DOWN);
+  EXPECT_EQ(menu.HotItem(), 4);  // Paste: Undo, Cut, Copy and Delete do not apply
+  Driver.PressKey(VK_DOWN);
+  EXPECT_EQ(menu.HotItem(), 7);
+  Driver.PressKey(VK_RETURN);
+  EXPECT_FALSE(menu.IsOpen());
+  EXPECT_EQ(Memo->GetSelText(), "more");
+
   // Escape and a click elsewhere close it without doing anything.
   Driver.PressKey(VK_APPS);
   Driver.PressKey(VK_ESCAPE);
   EXPECT_FALSE(menu.IsOpen());
   Driver.Click(CharPoint(0), TMouseButton::Right);
   ASSERT_TRUE(menu.IsOpen());
-  EXPECT_TRUE(menu.Items()[0].Enabled);  // the cut can be undone
+  EXPECT_FALSE(menu.Items()[0].Enabled);  // text set by the program is not undone
   Driver.Click(At(*Form, 300, 200));
   EXPECT_FALSE(menu.IsOpen());
-  EXPECT_EQ(Memo->GetText(), "");
+  EXPECT_EQ(Memo->GetText(), "more");
 }
 
 TEST_F(TMemoTest, CompositionShowsAtTheCaretUntilCommitted) {
@@ -334,6 +380,7 @@ TEST_F(TMemoTest, ColourNotificationComesBeforeTheTextAndPaintsOffScreen) {
 // Chinese text, a selection and the vertical bar, as the user sees them.
 TEST_F(TMemoTest, ShowsChineseTextWithSelectionAndScrollBar) {
   Memo->SetScrollBars(ssVertical);
+  Memo->SetFocus();  // the selection shows while focused
   std::string text;
   for (int i = 0; i < 8; ++i) text += Gbk("係呢度输入！而家啱啱写咗呢个东东，佢嘅功能比较简单。");
   Memo->SetText(text);
@@ -355,6 +402,41 @@ TEST_F(TMemoTest, ShowsChineseTextWithSelectionAndScrollBar) {
   // The bar lies right of the client area, in the button face colour.
   EXPECT_EQ(ColorAt(shot, *Memo, Memo->ClientWidth() + 3, Memo->ClientHeight() / 2), Sys(COLOR_BTNFACE));
   EXPECT_TRUE(VerticalBarVisible());
+}
+
+class TMemoLayoutTest : public TControlsTest {};
+
+TEST_F(TMemoLayoutTest, LayoutGivesLinesAndSettings) {
+  RegisterPlainControls();
+  ReadFormLayout(*Form, R"(object Form1: TForm
+  Width = 420
+  Height = 320
+  object Memo1: TMemo
+    Left = 16
+    Top = 32
+    Width = 300
+    Height = 105
+    ImeName = #26234'  5.4'
+    Lines.Strings = (
+      #20418#21602 +
+        'abc'
+      'second')
+    MaxLength = 100
+    ScrollBars = ssVertical
+    WantTabs = True
+    WordWrap = False
+  end
+end
+)");
+  auto* memo = dynamic_cast<TMemo*>(Form->FindComponent("Memo1"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->GetText(), Gbk("係呢") + "abc\r\nsecond");
+  EXPECT_EQ(memo->Lines().Count(), 2);
+  EXPECT_EQ(memo->GetImeName(), Gbk("智") + "  5.4");
+  EXPECT_EQ(memo->GetMaxLength(), 100);
+  EXPECT_EQ(memo->GetScrollBars(), ssVertical);
+  EXPECT_TRUE(memo->GetWantTabs());
+  EXPECT_FALSE(memo->GetWordWrap());
 }
 
 }  // namespace

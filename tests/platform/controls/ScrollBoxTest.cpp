@@ -97,7 +97,8 @@ TEST_F(TScrollBoxTest, RowsBeyondTheHeightGiveAVerticalRange) {
   TSurface shot = Shot();
   EXPECT_EQ(RowShownAt(shot, 5, 0), 0);
   EXPECT_EQ(RowShownAt(shot, 5, RowHeight), 1);
-  EXPECT_EQ(ColorAt(shot, *Box, 140, 5), COLORREF(0xFFEEEE));  // right of the 133-pixel rows
+  EXPECT_EQ(Box->ClientWidth(), 135);
+  EXPECT_EQ(ColorAt(shot, *Box, 134, 5), COLORREF(0xFFEEEE));  // right of the 133-pixel rows
 }
 
 TEST_F(TScrollBoxTest, ScrollMessagesMoveTheRows) {
@@ -139,6 +140,8 @@ TEST_F(TScrollBoxTest, NativeBarArrowAndMouseWheelScroll) {
   EXPECT_GT(afterArrow, 0);
   EXPECT_EQ(Rows[0]->GetTop(), -afterArrow);
 
+  // The wheel goes to the focused control and on to its parents.
+  Box->SetFocus();
   Driver.Wheel(At(*Box, 20, 20), -WHEEL_DELTA);
   int afterWheel = Position();
   EXPECT_GT(afterWheel, afterArrow);

@@ -109,6 +109,7 @@ protected:
 };
 
 TEST_F(NativeBars, ArrowsAndTrackSendLineAndPageCommands) {
+  Follow = false;
   Driver.Click({190, 190});
   EXPECT_EQ(Codes, (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL}));
   Codes.clear();

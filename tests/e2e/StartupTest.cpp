@@ -1,0 +1,72 @@
+// Start-up of the real main window: its first state, and the files it needs
+// going missing.
+#include "DriveTest.h"
+
+#include "platform/image/PngFile.h"
+
+#include <filesystem>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::SizeIs;
+
+TEST_F(DriveTest, TheWindowOpensWithItsGreetingAndNothingElse) {
+  const TDriveOutput output = Drive({"--dump", "Memo1", "--dump", "Memo2", "--dump", "rows", "--dump", "cursor",
+                                     "--dump", "messages", "--dump", "sound"});
+  const TLines& memo1 = output.Block("Memo1");
+  ASSERT_THAT(memo1, SizeIs(3));
+  EXPECT_EQ(memo1[0], "係呢度输入！而家啱啱写咗呢个东东，佢嘅功能比较简单，请指教！多谢晒");
+  EXPECT_EQ(memo1[2], "请按Ctrl+Enter转换");
+  EXPECT_THAT(output.Block("Memo2"), IsEmpty());
+  EXPECT_THAT(output.Block("rows"), IsEmpty());
+  EXPECT_THAT(output.Block("cursor"), ElementsAre("0"));
+  EXPECT_THAT(output.Block("messages"), IsEmpty());
+  EXPECT_THAT(output.Block("sound"), IsEmpty());
+}
+
+TEST_F(DriveTest, AMissingDatabaseIsReportedAtStartAndByEveryLookup) {
+  std::filesystem::remove(Program.Folder() + "cantoneseDictionary.db");
+  TLines steps = {"--dump", "messages"};
+  for (const std::string& step : Convert("CED2")) steps.push_back(step);
+  steps.insert(steps.end(), {"--dump", "messages", "--dump", "Memo2", "--dump", "rows"});
+  for (const std::string& step : Convert("414243")) steps.push_back(step);
+  steps.insert(steps.end(), {"--dump", "messages", "--dump", "Memo2"});
+  const TDriveOutput output = Drive(steps);
+
+  ASSERT_THAT(output.Block("messages", 0), SizeIs(1)) << "the window still opens";
+  EXPECT_THAT(output.Block("messages", 0)[0], HasSubstr("cantoneseDictionary.db"));
+  EXPECT_THAT(output.Block("messages", 1), SizeIs(2)) << "a character to look up meets the error again";
+  EXPECT_THAT(output.Block("Memo2", 0), IsEmpty()) << "the failed conversion writes nothing";
+  EXPECT_THAT(output.Block("rows"), IsEmpty());
+  EXPECT_THAT(output.Block("messages", 2), SizeIs(2)) << "text without characters needs no lookup";
+  EXPECT_THAT(output.Block("Memo2", 1), ElementsAre(""));
+  EXPECT_FALSE(std::filesystem::exists(Program.Folder() + "cantoneseDictionary.db")) << "no empty database is made";
+}
+
+TEST_F(DriveTest, WithoutTheDrumCursorConversionsStillWork) {
+  std::filesystem::remove(Program.CurrentFolder() + "/drum.ani");
+  TLines steps = Convert("CED2");
+  steps.insert(steps.end(), {"--dump", "Memo2", "--dump", "cursor", "--dump", "messages"});
+  const TDriveOutput output = Drive(steps);
+  EXPECT_THAT(output.Block("Memo2"), ElementsAre("我ngo5 "));
+  EXPECT_THAT(output.Block("cursor"), ElementsAre("0"));
+  EXPECT_THAT(output.Block("messages"), IsEmpty());
+}
+
+TEST_F(DriveTest, AMissingRowPictureIsReportedAtStart) {
+  std::filesystem::remove(Program.Folder() + "mouseover.bmp");
+  const TDriveOutput output = Drive({"--dump", "messages"});
+  ASSERT_THAT(output.Block("messages"), SizeIs(1));
+  EXPECT_THAT(output.Block("messages")[0], HasSubstr("mouseover.bmp"));
+}
+
+TEST_F(DriveTest, AScreenshotShowsTheWholeWindow) {
+  const std::string file = Program.CurrentFolder() + "/window.png";
+  TLines steps = Convert("CED2D0D0");
+  steps.insert(steps.end(), {"--screenshot", file});
+  Drive(steps);
+  const TSurface picture = LoadPngFile(file);
+  EXPECT_GE(picture.Width(), 756);
+  EXPECT_GE(picture.Height(), 525);
+}
