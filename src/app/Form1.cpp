@@ -21,16 +21,12 @@ DEFINE_CLASS(TForm1,
   PUBLISHED_METHOD(TForm1, Image1MouseMove),
   PUBLISHED_METHOD(TForm1, MediaPlayer1Notify))
 
-TForm1::TForm1(TComponent* owner) : TForm(owner) { ReadFormLayout(*this, Form1Layout()); }
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+  ReadFormLayout(*this, Form1Layout());
+  BindLayoutComponents();
+}
 
 TForm1::~TForm1() = default;
-
-// The components must be reachable before the form's creation handler runs,
-// which happens in the form's after-loading step.
-void TForm1::Loaded() {
-  BindLayoutComponents();
-  inherited::Loaded();
-}
 
 template <class C>
 static C* LayoutComponent(TComponent& form, std::string_view name) {

@@ -94,9 +94,6 @@ public:
   const TBitmap* HoverBitmap() const { return FHoverBitmap.get(); }
   TImage* HoverImage() const { return FHoverImage; }
 
-protected:
-  void Loaded() override;
-
 private:
   void BindLayoutComponents();
   void HandleShortcut(WORD key, unsigned shift);

@@ -28,8 +28,8 @@ TEST_F(Form1Test, TheWindowItselfIsAsTheLayoutGivesIt) {
   EXPECT_EQ(form.OnDestroy.MethodName(), "FormDestroy");
   EXPECT_EQ(form.OnKeyDown.MethodName(), "FormKeyDown");
   ASSERT_EQ(form.Icon().Images().size(), 2u);
-  EXPECT_EQ(form.Icon().ImageFor({32, 32})->Width(), 32);
-  EXPECT_EQ(form.Icon().ImageFor({16, 16})->Width(), 16);
+  EXPECT_EQ(form.Icon().ImageFor({32, 32})->Pixels.Width(), 32);
+  EXPECT_EQ(form.Icon().ImageFor({16, 16})->Pixels.Width(), 16);
 
   TRect window;
   GetWindowRect(form.Handle(), window);
@@ -58,8 +58,12 @@ TEST_F(Form1Test, TheControlsSitWhereTheLayoutPutsThemInTabOrder) {
     SCOPED_TRACE(c.Control->Name());
     EXPECT_EQ(c.Control->ComponentIndex(), i) << "creation order";
     EXPECT_EQ(c.Control->Parent(), &form);
-    if (c.Control != form.LuSkinLabel1) EXPECT_EQ(c.Control->BoundsRect(), c.Bounds);
-    if (auto* windowed = dynamic_cast<TWinControl*>(c.Control)) EXPECT_EQ(windowed->GetTabOrder(), c.TabOrder);
+    if (c.Control != form.LuSkinLabel1) {
+      EXPECT_EQ(c.Control->BoundsRect(), c.Bounds);
+    }
+    if (auto* windowed = dynamic_cast<TWinControl*>(c.Control)) {
+      EXPECT_EQ(windowed->GetTabOrder(), c.TabOrder);
+    }
   }
   EXPECT_EQ(form.LuSkinLabel1->BoundsRect().TopLeft(), (TPoint{16, 16})) << "the label sizes itself to its text";
   EXPECT_FALSE(form.MediaPlayer1->GetVisible());

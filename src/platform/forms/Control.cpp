@@ -263,10 +263,10 @@ void TControl::Dispatch(TMessage& message) {
     case WM_LBUTTONUP: return WMLButtonUp(message);
     case WM_RBUTTONDOWN: return ButtonDown(message, TMouseButton::Right, 0);
     case WM_RBUTTONDBLCLK: return ButtonDown(message, TMouseButton::Right, ssDouble);
-    case WM_RBUTTONUP: return ButtonUp(message, TMouseButton::Right);
+    case WM_RBUTTONUP: return ButtonUp(message, TMouseButton::Right, false);
     case WM_MBUTTONDOWN: return ButtonDown(message, TMouseButton::Middle, 0);
     case WM_MBUTTONDBLCLK: return ButtonDown(message, TMouseButton::Middle, ssDouble);
-    case WM_MBUTTONUP: return ButtonUp(message, TMouseButton::Middle);
+    case WM_MBUTTONUP: return ButtonUp(message, TMouseButton::Middle, false);
     case CM_PARENTFONTCHANGED: return CMParentFontChanged();
     case CM_PARENTCOLORCHANGED: return CMParentColorChanged();
     case CM_COLORCHANGED:

@@ -190,7 +190,7 @@ protected:
 private:
   void FontChanged(TObject* sender);
   void ButtonDown(TMessage& message, TMouseButton button, unsigned extraShift);
-  void ButtonUp(TMessage& message, TMouseButton button);
+  void ButtonUp(TMessage& message, TMouseButton button, bool clicked);
   void WMMouseMove(TMessage& message);
   void WMLButtonDown(TMessage& message);
   void WMLButtonDblClk(TMessage& message);

@@ -86,10 +86,20 @@ void TControl::ButtonDown(TMessage& message, TMouseButton button, unsigned extra
             GET_Y_LPARAM(message.LParam));
 }
 
-void TControl::ButtonUp(TMessage& message, TMouseButton button) {
-  DefaultHandler(message);
-  MouseUp(button, MouseShiftState(message.WParam), GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
-  if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
+// The capture taken on the press ends with the release, whatever the handlers do.
+void TControl::ButtonUp(TMessage& message, TMouseButton button, bool clicked) {
+  auto endCapture = [this] {
+    if (FControlStyle.Contains(csCaptureMouse)) SetMouseCapture(false);
+  };
+  try {
+    DefaultHandler(message);
+    if (clicked) Click();
+    MouseUp(button, MouseShiftState(message.WParam), GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
+  } catch (...) {
+    endCapture();
+    throw;
+  }
+  endCapture();
 }
 
 void TControl::WMLButtonDown(TMessage& message) {
@@ -108,8 +118,7 @@ void TControl::WMLButtonUp(TMessage& message) {
   bool clicked = FControlState.Contains(csClicked);
   FControlState.Exclude(csClicked);
   TPoint point{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-  if (clicked && ClientRect().Contains(point)) Click();
-  ButtonUp(message, TMouseButton::Left);
+  ButtonUp(message, TMouseButton::Left, clicked && ClientRect().Contains(point));
 }
 
 void TControl::WMMouseMove(TMessage& message) {

@@ -165,8 +165,9 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
 void TCustomForm::IconChanged(TObject*) {
   HWND window = HandleIfAllocated();
   if (!window) return;
-  SetWindowIcon(window, ICON_BIG, FIcon->ImageFor({GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}));
+  // The big icon last: it is the one a display shows for the window.
   SetWindowIcon(window, ICON_SMALL, FIcon->ImageFor({GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)}));
+  SetWindowIcon(window, ICON_BIG, FIcon->ImageFor({GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}));
 }
 
 void TCustomForm::SetClientWidthProperty(int width) {

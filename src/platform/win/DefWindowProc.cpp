@@ -134,7 +134,9 @@ LRESULT NcDoubleClick(TWindowSystem& system, HWND window, int hit, LPARAM lParam
   if (hit == HTCAPTION && (w.Style & WS_MAXIMIZEBOX))
     return system.SendMessage(window, WM_SYSCOMMAND, (w.Style & (WS_MAXIMIZE | WS_MINIMIZE)) ? SC_RESTORE : SC_MAXIMIZE, lParam);
   if (hit == HTSYSMENU) return system.SendMessage(window, WM_SYSCOMMAND, SC_CLOSE, lParam);
-  if (hit == HTVSCROLL || hit == HTHSCROLL) return NcButtonDown(system, window, hit, lParam);
+  // A second quick press on a bar or a button is still a press.
+  if (hit == HTVSCROLL || hit == HTHSCROLL || hit == HTCLOSE || hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTHELP)
+    return NcButtonDown(system, window, hit, lParam);
   return 0;
 }
 
@@ -251,12 +253,18 @@ LRESULT DefaultWindowProc(TWindowSystem& system, HWND window, UINT message, WPAR
     case WM_GETTEXT: return GetText(*w, wParam, lParam);
     case WM_GETTEXTLENGTH: return LRESULT(w->Text.size());
     case WM_PAINT: {
+      if (wParam != 0) return 0;  // painting into a context the caller gave: nothing to validate
       PAINTSTRUCT paint;
       system.Painter().BeginPaint(window, paint);
       system.Painter().EndPaint(window, paint);
       return 0;
     }
     case WM_ERASEBKGND: return EraseBackground(*w, wParam);
+    case WM_SETREDRAW:
+      // Turning redrawing off hides the window from painting without hiding it from the user.
+      if (wParam) w->Style |= WS_VISIBLE;
+      else w->Style &= ~WS_VISIBLE;
+      return 0;
     case WM_WINDOWPOSCHANGED: SizeAndMove(system, window, *reinterpret_cast<const WINDOWPOS*>(lParam)); return 0;
     case WM_SYSCHAR:
       if (wParam == WPARAM(VK_SPACE) || std::isalnum(int(wParam)))

@@ -74,8 +74,10 @@ public:
   virtual void PresentNativeWindow(HWND window, const TSurface& pixels, const TRegion& dirty) = 0;
 
   // --- events and time
+  // A timeout meaning "until an event arrives".
+  static constexpr int WaitForever = INT32_MAX;
   // Deliver pending native events to `sink`; when none is pending, wait up to
-  // timeoutMs (0: do not wait; negative: wait without a limit) for one.
+  // timeoutMs (0: do not wait; WaitForever: no limit) for one.
   virtual void PumpEvents(TInputSink& sink, int timeoutMs) = 0;
   // Safe from any thread: a PumpEvents that waits (or the next one) returns
   // without waiting, because work was handed to the user-interface thread.

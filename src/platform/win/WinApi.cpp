@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr LRESULT kMaxWindowText = 1 << 24;
+
 TWindowSystem& Ws() { return TWindowSystem::Current(); }
 TWindow* Find(HWND window) { return Ws().Find(window); }
 
@@ -191,8 +193,9 @@ bool SetWindowText(HWND window, const std::u16string& text) {
 
 std::u16string GetWindowText(HWND window) {
   if (Find(window) == nullptr) return {};
-  const LRESULT length = Ws().SendMessage(window, WM_GETTEXTLENGTH, 0, 0);
-  std::u16string text(size_t(std::max<LRESULT>(0, length)) + 1, u'\0');
+  // A procedure answering nonsense must not make us allocate without limit.
+  const LRESULT length = std::clamp<LRESULT>(Ws().SendMessage(window, WM_GETTEXTLENGTH, 0, 0), 0, kMaxWindowText);
+  std::u16string text(size_t(length) + 1, u'\0');
   const LRESULT copied = Ws().SendMessage(window, WM_GETTEXT, text.size(), LPARAM(text.data()));
   text.resize(size_t(std::clamp<LRESULT>(copied, 0, length)));
   return text;
@@ -329,7 +332,7 @@ bool ScreenToClient(HWND window, TPoint& point) {
 int MapWindowPoints(HWND from, HWND to, TPoint* points, size_t count) {
   const TWindow* f = Find(from);
   const TWindow* t = Find(to);
-  if ((from != 0 && f == nullptr) || (to != 0 && t == nullptr)) return 0;
+  if ((from != 0 && f == nullptr) || (to != 0 && t == nullptr) || (points == nullptr && count > 0)) return 0;
   const TPoint fromOrigin = f != nullptr ? Ws().Tree().ClientScreenOrigin(*f) : TPoint{};
   const TPoint toOrigin = t != nullptr ? Ws().Tree().ClientScreenOrigin(*t) : TPoint{};
   const TPoint delta = fromOrigin - toOrigin;

@@ -47,6 +47,9 @@ TRegion TWindowPainter::VisibleRegion(const TWindow& window, bool wholeWindow) c
     return w.Shape ? area.Intersect(w.Shape->Offset(origin.X, origin.Y)) : area;
   };
 
+  // A hidden child has nothing on show (a hidden top-level window still owns its surface).
+  for (const TWindow* w = &window; w->Parent != 0; w = tree.Find(w->Parent))
+    if (!(w->Style & WS_VISIBLE)) return TRegion();
   const TPoint origin = tree.SurfaceOrigin(window);
   TRegion region = windowArea(window).Intersect(TRegion((wholeWindow ? window.Bounds() : window.Client).Offset(origin)));
   for (HWND h : window.Children) {
@@ -353,8 +356,16 @@ int TWindowPainter::ReleaseDC(HWND, HDC dc) {
   return 1;
 }
 
+// Contexts still open on the window stay safe to draw with until their owner
+// releases them; what they draw is not presented, and the area the window
+// leaves is repainted by its parent anyway.
 void TWindowPainter::Forget(HWND window) {
-  std::erase_if(FOpen, [window](const TOpenDC& o) { return o.Window == window; });
+  for (TOpenDC& open : FOpen) {
+    if (open.Window != window) continue;
+    open.Window = 0;
+    open.Root = 0;
+    open.CaretHidden = false;
+  }
   FDirty.erase(window);
 }
 

@@ -77,7 +77,8 @@ public:
   // area) is visible, in its top-level surface's coordinates.
   TRegion VisibleRegion(const TWindow& window, bool wholeWindow) const;
 
-  // The window is going away: its open contexts and pending presentation go too.
+  // The window is going away: its pending presentation goes; contexts still
+  // open on it stay safe to use until released, and present nothing.
   void Forget(HWND window);
 
 private:

@@ -33,8 +33,8 @@ void TWindowPositioner::InitialClientArea(TWindow& window) {
 }
 
 void TWindowPositioner::Normalize(const TWindow& window, WINDOWPOS& pos) const {
-  pos.cx = std::max(0, pos.cx);
-  pos.cy = std::max(0, pos.cy);
+  pos.cx = std::clamp(pos.cx, 0, MAX_WINDOW_EXTENT);
+  pos.cy = std::clamp(pos.cy, 0, MAX_WINDOW_EXTENT);
   if (pos.x == window.Rect.Left && pos.y == window.Rect.Top) pos.flags |= SWP_NOMOVE;
   if (pos.cx == window.Rect.Width() && pos.cy == window.Rect.Height()) pos.flags |= SWP_NOSIZE;
   const bool visible = window.Style & WS_VISIBLE;

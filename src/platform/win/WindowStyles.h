@@ -155,3 +155,6 @@ constexpr UINT SW_ERASE = 0x0004;
 
 // "No colour": a window created with this background erases nothing.
 constexpr uint32_t CLR_NONE = 0xFFFFFFFF;
+
+// The largest width or height of a window: sizes travel in 16-bit message fields.
+constexpr int MAX_WINDOW_EXTENT = 32767;

@@ -105,8 +105,8 @@ HWND TWindowSystem::CreateWindowEx(const TCreateWindowParams& params) {
   w.Text = params.Text;
   w.Background = params.Background;
   w.ClassCursor = params.Cursor;
-  w.Rect = TRect::FromSize(params.Bounds.Left, params.Bounds.Top, std::max(0, params.Bounds.Width()),
-                           std::max(0, params.Bounds.Height()));
+  w.Rect = TRect::FromSize(params.Bounds.Left, params.Bounds.Top, std::clamp(params.Bounds.Width(), 0, MAX_WINDOW_EXTENT),
+                           std::clamp(params.Bounds.Height(), 0, MAX_WINDOW_EXTENT));
   w.NormalRect = w.Rect;
   w.Client = w.Bounds();
   if (!w.IsChild()) {
@@ -297,7 +297,7 @@ void TWindowSystem::WaitMessage() {
   FTimerHorizon = UINT64_MAX;
   FPainter->Flush();
   if (TasksPending()) return;
-  int timeout = -1;
+  int timeout = TDisplay::WaitForever;
   if (const std::optional<uint64_t> due = FTimers.NextDue()) {
     const uint64_t now = Now();
     timeout = *due > now ? int(std::min<uint64_t>(*due - now, 1u << 30)) : 0;

@@ -79,11 +79,15 @@ TEST_F(TPanelTest, CaptionIsCentred) {
   TRect ink{1000, 1000, -1, -1};
   for (int y = 0; y < 40; ++y)
     for (int x = 0; x < 120; ++x)
-      if (ColorAt(shot, *Panel, x, y) == RGB(0, 0, 0))
+      if (ColorAt(shot, *Panel, x, y) != Sys(COLOR_BTNFACE))
         ink = {std::min(ink.Left, x), std::min(ink.Top, y), std::max(ink.Right, x + 1), std::max(ink.Bottom, y + 1)};
-  ASSERT_FALSE(ink.IsEmpty());
-  EXPECT_NEAR(ink.Left + ink.Right, 120, 4);
-  EXPECT_NEAR(ink.Top + ink.Bottom, 40, 6);
+  TSurface scratch(1, 1);
+  TDC dc(scratch);
+  dc.SelectFont(Panel->Font().Handle());
+  TSize extent = dc.GetTextExtentA("Mid");
+  TRect cell = TRect::FromSize((120 - extent.cx) / 2, (40 - extent.cy) / 2, extent.cx, extent.cy);
+  EXPECT_EQ(ink.Union(cell), cell) << "ink outside the centred text cell";
+  EXPECT_GT(ink.Width(), extent.cx / 2);
 }
 
 }  // namespace

@@ -115,3 +115,54 @@ end
 }
 
 }  // namespace
+// TEMP-DEMO
+#include "platform/text/Encoding.h"
+class TDemoShot : public TControlsTest {};
+TEST_F(TDemoShot, Save) {
+  Form->SetColor(clBtnFace);
+  auto* label = Make<TLabel>(TRect::FromSize(16, 16, 120, 13));
+  label->SetCaption(Gbk("输入一个字或几句话："));
+  label->SetTransparent(true);
+  auto* dis = Make<TLabel>(TRect::FromSize(16, 36, 120, 13));
+  dis->SetCaption("&Disabled label");
+  dis->SetEnabled(false);
+  auto* b1 = Make<TButton>(TRect::FromSize(16, 60, 83, 25));
+  b1->SetCaption(Gbk("转换(Ctrl+Enter)"));
+  b1->SetDefault(true);
+  auto* b2 = Make<TButton>(TRect::FromSize(104, 60, 75, 25));
+  b2->SetCaption(Gbk("清除(Ctrl+K)"));
+  auto* b3 = Make<TButton>(TRect::FromSize(16, 100, 75, 25));
+  b3->SetCaption("Disabled");
+  b3->SetEnabled(false);
+  auto* p1 = Make<TPanel>(TRect::FromSize(16, 140, 80, 40));
+  p1->SetCaption("Raised");
+  auto* p2 = Make<TPanel>(TRect::FromSize(100, 140, 80, 40));
+  p2->SetCaption("Low/2");
+  p2->SetBevelOuter(bvLowered);
+  p2->SetBevelInner(bvRaised);
+  p2->SetBevelWidth(2);
+  auto* box = Make<TScrollBox>(TRect::FromSize(250, 8, 153, 270));
+  box->SetColor(TColor(0xFFEEEE));
+  box->SetCtl3D(false);
+  TBitmap play;
+  play.SetSize(53, 28);
+  play.Canvas().Brush().Color = TColor(RGB(60, 160, 60));
+  play.Canvas().FillRect({0, 0, 53, 28});
+  play.Canvas().Brush().Color = clWhite;
+  play.Canvas().Polygon({{20, 6}, {20, 22}, {34, 14}});
+  for (int k = 0; k < 30; ++k) {
+    auto* row = Make<TPanel>(TRect::FromSize(0, 28 * k, 133, 28), box);
+    row->SetColor(TColor(0xFFEEEE));
+    row->SetBevelWidth(0);
+    auto* l = Make<TLabel>(TRect::FromSize(0, 0, 10, 10), row);
+    l->Font().SetName("Comic Sans MS");
+    l->Font().SetHeight(24);
+    l->Font().SetStyle({fsBold});
+    l->SetCaption(Gbk("我ngo5"));
+    auto* img = Make<TImage>(TRect::FromSize(80, 0, 53, 28), row);
+    img->Picture().Assign(&play);
+  }
+  b2->SetFocus();
+  Driver.Process();
+  Driver.SaveScreenshot("/tmp/plain-controls-demo.png");
+}

@@ -36,8 +36,9 @@ protected:
     Driver.Process();
   }
   static TColor RowColor(int k) { return TColor(RGB(uint8_t(100 + 5 * k), 200, 255)); }
-  // The row whose colour the screen shows at client point (x, y) of the box.
-  int RowShownAt(const TSurface& shot, int x, int y) const {
+  // The row whose colour the screen shows at client point (x, y) of the box
+  // (x between the label and the image).
+  int RowShownAt(const TSurface& shot, int y, int x = 70) const {
     for (int k = 0; k < int(Rows.size()); ++k)
       if (ColorAt(shot, *Box, x, y) == COLORREF(RowColor(k))) return k;
     return -1;
@@ -95,10 +96,9 @@ TEST_F(TScrollBoxTest, RowsBeyondTheHeightGiveAVerticalRange) {
   EXPECT_FALSE(Box->HorzScrollBar().IsScrollBarVisible());
   EXPECT_EQ(Box->ClientWidth(), 151 - GetSystemMetrics(SM_CXVSCROLL));
   TSurface shot = Shot();
-  EXPECT_EQ(RowShownAt(shot, 5, 0), 0);
-  EXPECT_EQ(RowShownAt(shot, 5, RowHeight), 1);
-  EXPECT_EQ(Box->ClientWidth(), 135);
-  EXPECT_EQ(ColorAt(shot, *Box, 134, 5), COLORREF(0xFFEEEE));  // right of the 133-pixel rows
+  EXPECT_EQ(RowShownAt(shot, 0), 0);
+  EXPECT_EQ(RowShownAt(shot, RowHeight), 1);
+  EXPECT_EQ(ColorAt(shot, *Box, Box->ClientWidth() - 1, 5), COLORREF(0xFFEEEE));  // right of the 133-pixel rows
 }
 
 TEST_F(TScrollBoxTest, ScrollMessagesMoveTheRows) {
@@ -124,12 +124,12 @@ TEST_F(TScrollBoxTest, ScrolledRowsShowOnTheScreen) {
   AddRows(30);
   Scroll(SB_THUMBPOSITION, 10 * RowHeight + 5);
   TSurface shot = Shot();
-  EXPECT_EQ(RowShownAt(shot, 5, 0), 10);
-  EXPECT_EQ(RowShownAt(shot, 5, RowHeight - 6), 10);
-  EXPECT_EQ(RowShownAt(shot, 5, RowHeight - 5), 11);
+  EXPECT_EQ(RowShownAt(shot, 0), 10);
+  EXPECT_EQ(RowShownAt(shot, RowHeight - 6), 10);
+  EXPECT_EQ(RowShownAt(shot, RowHeight - 5), 11);
   Scroll(SB_BOTTOM);
   shot = Shot();
-  EXPECT_EQ(RowShownAt(shot, 5, Box->ClientHeight() - 1), 29);
+  EXPECT_EQ(RowShownAt(shot, Box->ClientHeight() - 1), 29);
 }
 
 TEST_F(TScrollBoxTest, NativeBarArrowAndMouseWheelScroll) {

@@ -113,7 +113,9 @@ TEST_F(FormsTest, ClosingDoesWhatOnCloseDecides) {
     Process();
     EXPECT_EQ(IsWindow(window), c.Exists) << int(c.Action);
     EXPECT_EQ(IsWindowVisible(window), c.Visible) << int(c.Action);
-    if (c.Action == caMinimize) EXPECT_TRUE(IsIconic(window));
+    if (c.Action == caMinimize) {
+      EXPECT_TRUE(IsIconic(window));
+    }
     if (c.Exists) delete form;
   }
   EXPECT_FALSE(App->Terminated());

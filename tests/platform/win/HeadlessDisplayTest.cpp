@@ -81,7 +81,7 @@ TEST(HeadlessDisplay, DeliversInputWhenItsTimeComes) {
   display.PumpEvents(sink, 1000);  // ... or to the next input
   EXPECT_EQ(display.TickCount(), 100u);
   EXPECT_EQ(sink.Events.back(), "key 65 down");
-  EXPECT_THROW(display.PumpEvents(sink, -1), std::runtime_error);
+  EXPECT_THROW(display.PumpEvents(sink, TDisplay::WaitForever), std::runtime_error);
   EXPECT_THROW(THeadlessDisplay({0, 10}), std::invalid_argument);
 }
 

@@ -44,18 +44,15 @@ TEST_F(MoveSize, EscapePutsTheWindowBack) {
 }
 
 TEST_F(MoveSize, CaptionButtonsActOnReleaseOverTheButton) {
-  Log.Clear();
   // Maximise: at the maximise button (window x 260..275, y 6..19).
   Driver.Click({100 + 266, 100 + 10});
   EXPECT_TRUE(IsZoomed(Window));
-  Log.Clear();
-  Driver.DoubleClick({700, 10});
-  for (auto& e : Log.Entries()) printf("msg %x w %lx l %lx\n", e.Msg, (long)e.WParam, (long)e.LParam);  // the caption of the maximised window restores it
+  Driver.DoubleClick({700, 10});  // the caption of the maximised window restores it
   EXPECT_FALSE(IsZoomed(Window));
   // Pressing close and sliding off does nothing.
   Driver.Drag({100 + 285, 110}, {200, 200});
   EXPECT_TRUE(IsWindow(Window));
-  Driver.Click({100 + 285, 110});
+  Driver.Click({100 + 285, 110});  // quick enough to count as a double click: still a press
   EXPECT_FALSE(IsWindow(Window));
 }
 

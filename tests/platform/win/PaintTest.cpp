@@ -161,6 +161,22 @@ TEST_F(Painting, WhatIsPaintedReachesTheDisplayWhenTheQueueRunsDry) {
   EXPECT_EQ(ScreenColor(Driver.Screenshot(), {35, 45}), kRed);
 }
 
+TEST_F(Painting, HiddenOrDestroyedChildrenDrawNowhere) {
+  HWND parent = TopLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE, FillOnPaint(kGreen));
+  HWND child = Child(parent, {10, 10, 50, 50}, WS_CHILD);
+  HDC dc = GetDC(child);
+  dc->FillRect({0, 0, 40, 40}, kRed);
+  ReleaseDC(child, dc);
+  EXPECT_EQ(ScreenColor(Driver.Screenshot(), {20, 20}), kGreen);
+
+  ShowWindow(child, SW_SHOW);
+  dc = GetDC(child);
+  DestroyWindow(child);
+  dc->FillRect({0, 0, 40, 40}, kRed);  // still safe to use; the parent repaints the area
+  EXPECT_EQ(ReleaseDC(child, dc), 1);
+  EXPECT_EQ(ScreenColor(Driver.Screenshot(), {20, 20}), kGreen);
+}
+
 TEST_F(Painting, TheScreenContextIsASnapshotOfTheScreen) {
   TopLevel({30, 40, 130, 140}, WS_POPUP | WS_VISIBLE, FillOnPaint(kGreen));
   HDC screen = GetDC(0);

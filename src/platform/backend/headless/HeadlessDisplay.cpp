@@ -122,9 +122,10 @@ bool THeadlessDisplay::DeliverDue(TInputSink& sink) {
 void THeadlessDisplay::PumpEvents(TInputSink& sink, int timeoutMs) {
   if (DeliverDue(sink) || timeoutMs == 0) return;
   const std::optional<uint64_t> next = NextInputTime();
-  if (timeoutMs < 0 && !next)
+  const bool forever = timeoutMs < 0 || timeoutMs == WaitForever;
+  if (forever && !next)
     throw std::runtime_error("Headless display: the program waits for input, but none is scheduled and no timer runs");
-  const uint64_t limit = timeoutMs < 0 ? *next : FClock + uint64_t(timeoutMs);
+  const uint64_t limit = forever ? *next : FClock + uint64_t(timeoutMs);
   FClock = next ? std::min(*next, limit) : limit;
   DeliverDue(sink);
 }
