@@ -8,21 +8,21 @@ using ::testing::IsEmpty;
 struct TConversionCase {
   const char* What;
   const char* Hex;  // Memo1's bytes
-  const char* Memo2;
-  TLines Rows;      // the rows' label texts
+  TLines Memo2;
+  TLines Rows;  // the rows' label texts
 };
 
 // 我 CED2, 行 D0D0, 港 B8DB, 好 BAC3 (not in the dictionary), ！ A3A1.
 const TConversionCase ConversionCases[] = {
-    {"single-byte text is dropped", "41CED220420D0A31", "我ngo5 ", {"我ngo5"}},
-    {"a lead byte with an invalid trail byte yields nothing", "CE7FCED2", "我ngo5 ", {"我ngo5"}},
-    {"a lead byte before a single-byte character yields nothing", "CE20B8DB", "港gong2 ", {"港gong2"}},
-    {"a lone lead byte at the end is never examined", "CED2CE", "我ngo5 ", {"我ngo5"}},
-    {"every reading follows its character", "D0D0", "行hang4 haang4 hong4 ", {"行hang4", "行haang4", "行hong4"}},
-    {"the same character twice is looked up twice", "CED2CED2", "我ngo5 我ngo5 ", {"我ngo5", "我ngo5"}},
-    {"unknown characters and full-width punctuation stay bare", "BAC3A3A1CED2", "好！我ngo5 ", {"我ngo5"}},
-    {"a trail byte that is a wildcard in SQL matches only itself", "815F", "乢", {}},
-    {"text without double-byte characters gives an empty line", "414243", "", {}},
+    {"single-byte text is dropped", "41CED220420D0A31", {"我ngo5 "}, {"我ngo5"}},
+    {"a lead byte with an invalid trail byte yields nothing", "CE7FCED2", {"我ngo5 "}, {"我ngo5"}},
+    {"a lead byte before a single-byte character yields nothing", "CE20B8DB", {"港gong2 "}, {"港gong2"}},
+    {"a lone lead byte at the end is never examined", "CED2CE", {"我ngo5 "}, {"我ngo5"}},
+    {"every reading follows its character", "D0D0", {"行hang4 haang4 hong4 "}, {"行hang4", "行haang4", "行hong4"}},
+    {"the same character twice is looked up twice", "CED2CED2", {"我ngo5 我ngo5 "}, {"我ngo5", "我ngo5"}},
+    {"unknown characters and full-width punctuation stay bare", "BAC3A3A1CED2", {"好！我ngo5 "}, {"我ngo5"}},
+    {"a trail byte that is a wildcard in SQL matches only itself", "815F", {"乢"}, {}},
+    {"text without double-byte characters gives an empty text", "414243", {}, {}},
 };
 
 static TLines RowTexts(const TLines& rows) {
@@ -37,7 +37,7 @@ TEST_F(DriveTest, ConversionWritesCharactersWithTheirReadingsAndOneRowPerReading
     TLines steps = Convert(c.Hex);
     steps.insert(steps.end(), {"--dump", "Memo2", "--dump", "rows"});
     const TDriveOutput output = Drive(steps);
-    EXPECT_THAT(output.Block("Memo2"), ElementsAre(c.Memo2));
+    EXPECT_EQ(output.Block("Memo2"), c.Memo2);
     EXPECT_EQ(RowTexts(output.Block("rows")), c.Rows);
   }
 }
@@ -69,10 +69,11 @@ TEST_F(DriveTest, EachConversionReplacesTheRowsAndFilesOfTheLastOne) {
   EXPECT_THAT(output.Block("Memo2"), ElementsAre("人jan4 "));
 }
 
-TEST_F(DriveTest, AnEmptyMemoGivesOneEmptyLineAndNoRows) {
+// The one line added to the emptied memo is empty: the memo's text stays empty.
+TEST_F(DriveTest, AnEmptyMemoGivesAnEmptyResultAndNoRows) {
   const TDriveOutput output = Drive({"--set", "Memo1", "", "--click", "Button1", "--dump", "Memo2", "--dump", "rows",
                                      "--dump", "files"});
-  EXPECT_THAT(output.Block("Memo2"), ElementsAre(""));
+  EXPECT_THAT(output.Block("Memo2"), IsEmpty());
   EXPECT_THAT(output.Block("rows"), IsEmpty());
   EXPECT_THAT(output.Block("files"), IsEmpty());
 }

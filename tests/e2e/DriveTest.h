@@ -5,6 +5,7 @@
 #include "DriverRun.h"
 #include "ProgramFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>

@@ -10,7 +10,7 @@ using ::testing::SizeIs;
 // 我 ngo5 (100 ms), 香 hoeng1 (no sound file), 港 gong2 (150 ms), 人 jan4 (160 ms).
 TEST_F(DriveTest, PlayAllPlaysTheFirstReadingsInTextOrderAndSkipsMissingFiles) {
   TLines steps = Convert("CED2CFE3B8DB");
-  steps.insert(steps.end(), {"--key", "Ctrl+P", "--dump", "cursor", "--run", "300", "--dump", "sound"});
+  steps.insert(steps.end(), {"--focus", "Memo1", "--key", "Ctrl+P", "--dump", "cursor", "--run", "300", "--dump", "sound"});
   const TDriveOutput output = Drive(steps);
   EXPECT_THAT(output.Block("cursor"), ElementsAre("0")) << "the cursor is back once the last sound has started";
   EXPECT_THAT(WithoutFolder(output.Block("sound")),
@@ -65,9 +65,11 @@ TEST_F(DriveTest, ARowPlaysItsOwnReading) {
   EXPECT_THAT(WithoutFolder(output.Block("sound")), ElementsAre("open sound/haang4.wav", "play sound/haang4.wav"));
 }
 
+// The second click comes after the double-click time, as a click of its own.
 TEST_F(DriveTest, ClickingARowWhileItsSoundPlaysRestartsIt) {
+  Program.WriteSound("ngo5", 1000);
   TLines steps = Convert("CED2");
-  steps.insert(steps.end(), {"--click-row", "0", "--run", "20", "--click-row", "0", "--run", "200", "--dump", "sound"});
+  steps.insert(steps.end(), {"--click-row", "0", "--run", "600", "--click-row", "0", "--run", "1000", "--dump", "sound"});
   const TDriveOutput output = Drive(steps);
   EXPECT_THAT(WithoutFolder(output.Block("sound")),
               ElementsAre("open sound/ngo5.wav", "play sound/ngo5.wav", "stop sound/ngo5.wav", "close sound/ngo5.wav",

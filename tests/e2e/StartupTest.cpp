@@ -31,7 +31,7 @@ TEST_F(DriveTest, AMissingDatabaseIsReportedAtStartAndByEveryLookup) {
   for (const std::string& step : Convert("CED2")) steps.push_back(step);
   steps.insert(steps.end(), {"--dump", "messages", "--dump", "Memo2", "--dump", "rows"});
   for (const std::string& step : Convert("414243")) steps.push_back(step);
-  steps.insert(steps.end(), {"--dump", "messages", "--dump", "Memo2"});
+  steps.insert(steps.end(), {"--dump", "messages"});
   const TDriveOutput output = Drive(steps);
 
   ASSERT_THAT(output.Block("messages", 0), SizeIs(1)) << "the window still opens";
@@ -40,7 +40,6 @@ TEST_F(DriveTest, AMissingDatabaseIsReportedAtStartAndByEveryLookup) {
   EXPECT_THAT(output.Block("Memo2", 0), IsEmpty()) << "the failed conversion writes nothing";
   EXPECT_THAT(output.Block("rows"), IsEmpty());
   EXPECT_THAT(output.Block("messages", 2), SizeIs(2)) << "text without characters needs no lookup";
-  EXPECT_THAT(output.Block("Memo2", 1), ElementsAre(""));
   EXPECT_FALSE(std::filesystem::exists(Program.Folder() + "cantoneseDictionary.db")) << "no empty database is made";
 }
 

@@ -6,10 +6,17 @@
 #include <ostream>
 #include <stdexcept>
 
+// The whole text, so that a final line break shows as a last empty line.
 std::vector<std::string> MemoReport(TMemo& memo) {
+  const std::string text = GbkToUtf8(memo.GetText());
   std::vector<std::string> lines;
-  for (int i = 0; i < memo.Lines().Count(); ++i) lines.push_back(GbkToUtf8(memo.Lines()[i]));
-  return lines;
+  if (text.empty()) return lines;
+  for (size_t start = 0;;) {
+    const size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 2;
+  }
 }
 
 static bool SamePixels(const TGraphic* shown, const TBitmap* bitmap) {

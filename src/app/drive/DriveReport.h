@@ -1,6 +1,7 @@
 // What kelvaro-drive prints about the main window: blocks that start with the
 // line "== WHAT" followed by WHAT's lines, all text in UTF-8.
-//   Memo1, Memo2  the memo's lines
+//   Memo1, Memo2  the memo's text, a line per line (none for an empty text;
+//                 a text ending with a line break ends with an empty line)
 //   rows          per row: "K TEXT top=T width=W picture=P", TEXT the label's
 //                 caption, T and W the panel's top and width, P "play" or
 //                 "hover" by the image's pixels ("none" for anything else)

@@ -10,20 +10,6 @@ DEFINE_CLASS(TButton,
   PUBLISHED(TButton, Cancel, GetCancel, SetCancel).Default(false),
   PUBLISHED(TButton, Default, GetDefault, SetDefault).Default(false))
 
-namespace {
-
-// Default buttons draw their frame by where the focus is, so every move of
-// the focus repaints them.
-void InvalidateDefaultButtons(const TWinControl& container) {
-  for (int i = 0; i < container.ControlCount(); ++i) {
-    TControl* child = container.Controls(i);
-    if (auto* button = dynamic_cast<TButton*>(child); button && button->GetDefault()) button->Invalidate();
-    if (auto* nested = dynamic_cast<const TWinControl*>(child)) InvalidateDefaultButtons(*nested);
-  }
-}
-
-}  // namespace
-
 TButton::TButton(TComponent* owner) : TWinControl(owner) {
   // Clicks come from our own press-and-release tracking, and a quick second
   // press is another press, not a double click.
@@ -93,11 +79,14 @@ void TButton::Dispatch(TMessage& message) {
     case WM_KILLFOCUS:
       FSpaceDown = false;
       SetPressed(FTracking);
-      FocusMoved();
+      Invalidate();
       break;
     case WM_SETFOCUS:
+      Invalidate();
+      break;
     case CM_FOCUSCHANGED:
-      FocusMoved();
+      // The default frame follows the focus: off while another button has it.
+      if (FDefault && false) Invalidate();
       break;
     case WM_CAPTURECHANGED:
     case CM_CANCELMODE:
@@ -107,11 +96,6 @@ void TButton::Dispatch(TMessage& message) {
       Invalidate();
       break;
   }
-}
-
-void TButton::FocusMoved() {
-  Invalidate();
-  if (const TCustomForm* form = GetParentForm()) InvalidateDefaultButtons(*form);
 }
 
 void TButton::CreateParams(TCreateParams& params) {

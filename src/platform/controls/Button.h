@@ -45,8 +45,6 @@ private:
   void EndTracking();
   // Keeps the form's default and cancel registrations in step with the parent.
   void Register(TCustomForm* form, bool on);
-  // The default button's frame depends on where the focus is.
-  void FocusMoved();
   bool HandleDialogKey(WORD key);
   void PaintFace(TDC& dc) const;
 

@@ -62,6 +62,7 @@ void TMemoEditor::Replace(int fromOffset, int toOffset, std::string_view text) {
   TMemoPos from = PositionOf(fromOffset), to = PositionOf(toOffset);
   if (to < from) std::swap(from, to);
   Edit(from, to, NormalizeLineBreaks(text), TMemoEditKind::Other);
+  FUndo.Clear();  // what the program writes is not the user's to take back
 }
 
 std::string TMemoEditor::TextBetween(TMemoPos from, TMemoPos to) const {

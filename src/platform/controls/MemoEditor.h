@@ -39,7 +39,8 @@ public:
   void SetText(std::string_view text);
   const std::vector<std::string>& Lines() const { return FLines; }
   int LineCount() const { return int(FLines.size()); }
-  // Replaces the text between two offsets of Text (a programmatic, undoable edit).
+  // Replaces the text between two offsets of Text: a programmatic edit,
+  // which empties the undo history as SetText does.
   void Replace(int fromOffset, int toOffset, std::string_view text);
 
   // --- positions; offsets count bytes of Text

@@ -1,8 +1,9 @@
 // TMemoStrings: a memo's Lines, a TStrings view on the editor's lines rather
 // than a copy. A final empty line (text that is empty or ends with a line
 // break) is not counted, so Add after a line break fills that line. Every
-// change goes through the editor as one undoable edit and is reported to the
-// memo (which repaints and fires OnChange) and to the list's own OnChange.
+// change goes through the editor as a programmatic edit (not undoable) and is
+// reported to the memo (which repaints and fires OnChange) and to the list's
+// own OnChange.
 #pragma once
 
 #include "platform/controls/MemoEditor.h"

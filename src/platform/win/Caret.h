@@ -27,7 +27,6 @@ public:
   bool SetBlinkTime(UINT ms);
 
   HWND Owner() const { return FWindow; }
-  bool IsDrawn() const { return FDrawn; }
   // Painting the owner window: take the caret off the pixels, then put it back.
   void SuspendFor(HWND window);
   void ResumeFor(HWND window);

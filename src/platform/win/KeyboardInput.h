@@ -36,7 +36,6 @@ public:
   int16_t GetKeyState(int virtualKey) const;
   int16_t GetAsyncKeyState(int virtualKey) const;
   void SetKeyDown(int virtualKey, bool down);
-  bool IsKeyDown(int virtualKey) const { return FDown[size_t(virtualKey) & 0xFF]; }
   // MK_ flags of the buttons and of Shift and Ctrl.
   UINT MouseKeyFlags() const;
 
@@ -44,7 +43,6 @@ public:
   // the cursor within the composition (GCS_CURSORPOS, as a one-unit string).
   std::u16string CompositionString(DWORD which) const;
   int CompositionCursor() const { return FCompositionCursor; }
-  bool IsComposing() const { return FComposing; }
   // Where the input method should show its window, for the display.
   bool SetCompositionWindow(HWND window, const COMPOSITIONFORM& form);
 

@@ -48,7 +48,6 @@ public:
   // The part pressed by a mouse gesture in progress (drawn pressed), or None.
   TScrollPart PressedPart() const { return FPressed; }
   void SetPressedPart(TScrollPart part) { FPressed = part; }
-  bool IsTracking() const { return FTracking; }
   void SetTracking(bool tracking) { FTracking = tracking; }
 
   // The parts of a bar `length` long whose arrow buttons are `arrowSize` long

@@ -61,8 +61,6 @@ struct TWindow {
   bool Destroyed = false;   // gone from the tree
 
   bool IsChild() const { return Parent != 0; }
-  bool HasStyle(DWORD bits) const { return (Style & bits) == bits; }
-  bool HasExStyle(DWORD bits) const { return (ExStyle & bits) == bits; }
   TRect Bounds() const { return {0, 0, Rect.Width(), Rect.Height()}; }  // window coordinates
   TNativeScrollBar& ScrollBar(int bar) { return bar == SB_HORZ ? HScroll : VScroll; }
   const TNativeScrollBar& ScrollBar(int bar) const { return bar == SB_HORZ ? HScroll : VScroll; }

@@ -187,6 +187,12 @@ TEST_F(TButtonTest, PressedFaceAndFocusMovesTheDefaultFrame) {
   TSurface released = Shot();
   EXPECT_EQ(ColorAt(released, *Quit, 1, 1), light);
   EXPECT_GT(CountColor(released, *Quit, face ^ 0xFFFFFF), 20);  // the dotted focus rectangle
+
+  Taker->SetFocus();  // focus off the buttons: OK takes the frame back
+  TSurface away = Shot();
+  EXPECT_EQ(ColorAt(away, *OK, 0, 0), RGB(0, 0, 0));
+  EXPECT_EQ(ColorAt(away, *Quit, 0, 0), light);
+  EXPECT_EQ(CountColor(away, *Quit, face ^ 0xFFFFFF), 0);
 }
 
 }  // namespace

@@ -252,16 +252,16 @@ TEST(MemoEditor, UndoOfDeletionsRestoresTextAndSelection) {
   EXPECT_EQ(f.Editor.Text(), "a" + G("你好") + "\r\nb");
 }
 
-TEST(MemoEditor, SetTextClearsUndoAndProgrammaticEditsAreUndoable) {
+TEST(MemoEditor, ProgrammaticChangesEmptyTheUndoHistory) {
   TEditorFixture f("abc", 3, 3);
   f.Editor.ReplaceSelection("d", TMemoEditKind::Typing);
   f.Editor.SetText("new");
   EXPECT_FALSE(f.Editor.CanUndo());
   EXPECT_EQ(f.Editor.Caret(), (TMemoPos{0, 0}));
-  f.Editor.Replace(3, 3, "\nline");
-  EXPECT_EQ(f.Editor.Text(), "new\r\nline");
-  f.Editor.Undo();
-  EXPECT_EQ(f.Editor.Text(), "new");
+  f.Editor.ReplaceSelection("x", TMemoEditKind::Typing);
+  f.Editor.Replace(4, 4, "\nline");
+  EXPECT_EQ(f.Editor.Text(), "xnew\r\nline");
+  EXPECT_FALSE(f.Editor.CanUndo());
 }
 
 TEST(MemoEditor, UndoRemovesABytePairedWithItsNeighbour) {

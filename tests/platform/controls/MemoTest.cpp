@@ -271,10 +271,6 @@ TEST_F(TMemoTest, ContextMenuGreysOutWhatDoesNotApply) {
   Driver.Click(CharPoint(2), TMouseButton::Right);
   const TMemoContextMenu& menu = Memo->ContextMenu();
   ASSERT_TRUE(menu.IsOpen());
-  Driver.MoveMouse([&]{ TRect r = menu.ItemRect(4); TPoint p{r.Left+10, r.Top+5}; ClientToScreen(menu.Handle(), p); return p; }());
-  Driver.Compose(u"zhong", 3);
-  Shot(); Driver.SaveScreenshot("/tmp/memo-shots/menu.png");
-  Driver.Compose(u"", 0);
   std::vector<std::pair<std::u16string, bool>> items;
   for (const TMemoMenuItem& item : menu.Items()) items.emplace_back(item.Caption, item.Enabled);
   const std::vector<std::pair<std::u16string, bool>> expected = {

@@ -65,9 +65,13 @@ TEST_F(TPanelTest, BevelsDrawRingsFromTheOutside) {
   }
 }
 
-TEST_F(TPanelTest, NegativeBevelWidthCountsAsNone) {
+TEST_F(TPanelTest, OutlandishBevelWidthsStayHarmless) {
   Panel->SetBevelWidth(-3);
   EXPECT_EQ(Panel->GetBevelWidth(), 0);
+  Panel->SetBevelWidth(1 << 30);  // the rings stop where the panel ends
+  TSurface shot = Shot();
+  EXPECT_EQ(ColorAt(shot, *Panel, 0, 0), Sys(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(ColorAt(shot, *Panel, Panel->GetWidth() - 1, Panel->GetHeight() - 1), Sys(COLOR_BTNSHADOW));
 }
 
 TEST_F(TPanelTest, CaptionIsCentred) {
