@@ -86,7 +86,7 @@ void TButton::Dispatch(TMessage& message) {
       break;
     case CM_FOCUSCHANGED:
       // The default frame follows the focus: off while another button has it.
-      if (FDefault && false) Invalidate();
+      if (FDefault) Invalidate();
       break;
     case WM_CAPTURECHANGED:
     case CM_CANCELMODE:

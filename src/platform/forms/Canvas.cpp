@@ -113,7 +113,8 @@ TSize TCanvas::TextExtent(const std::string& text) {
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
-  Drawing(false, false, false, [&](TDC&) { graphic.Draw(*this, TRect::FromSize(x, y, graphic.Width(), graphic.Height())); });
+  TRect where = TRect::FromSize(x, y, graphic.Width(), graphic.Height());
+  Drawing(false, false, false, [&](TDC&) { graphic.Draw(*this, where); });
 }
 
 void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {

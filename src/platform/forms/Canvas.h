@@ -61,7 +61,8 @@ public:
   void Polygon(const std::vector<TPoint>& points);
   void DrawFocusRect(const TRect& r);
   void TextOut(int x, int y, const std::string& text);
-  void TextRect(const TRect& r, int x, int y, const std::string& text);  // clipped to r, opaque with the brush unless bsClear
+  // Clipped to r, which is filled with the brush unless it is bsClear.
+  void TextRect(const TRect& r, int x, int y, const std::string& text);
   TSize TextExtent(const std::string& text);
   int TextWidth(const std::string& text) { return TextExtent(text).cx; }
   int TextHeight(const std::string& text) { return TextExtent(text).cy; }

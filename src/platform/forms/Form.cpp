@@ -15,7 +15,8 @@ DEFINE_ENUM_INFO(TWindowState, wsNormal, wsMinimized, wsMaximized)
 
 // Layouts name form border styles like the other border styles.
 const TEnumInfo& EnumTypeInfo(TFormBorderStyle) {
-  static const TEnumInfo info("TFormBorderStyle", "bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin");
+  static const TEnumInfo info("TFormBorderStyle",
+                              "bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin");
   return info;
 }
 

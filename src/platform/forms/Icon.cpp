@@ -23,13 +23,15 @@ void TIcon::DefineProperties(TFiler& filer) {
       !Empty());
 }
 
-int TIcon::Width() const {
-  return Empty() ? 0 : ImageFor({FixedMetric(SM_CXICON), FixedMetric(SM_CYICON)})->Pixels.Width();
-}
+namespace {
 
-int TIcon::Height() const {
-  return Empty() ? 0 : ImageFor({FixedMetric(SM_CXICON), FixedMetric(SM_CYICON)})->Pixels.Height();
-}
+TSize IconSize() { return {FixedMetric(SM_CXICON), FixedMetric(SM_CYICON)}; }
+
+}  // namespace
+
+int TIcon::Width() const { return Empty() ? 0 : BestIconImage(FImages, IconSize()).Pixels.Width(); }
+
+int TIcon::Height() const { return Empty() ? 0 : BestIconImage(FImages, IconSize()).Pixels.Height(); }
 
 std::shared_ptr<const TIconImage> TIcon::ImageFor(TSize size) const {
   if (Empty()) return nullptr;
@@ -38,7 +40,7 @@ std::shared_ptr<const TIconImage> TIcon::ImageFor(TSize size) const {
 
 void TIcon::Draw(TCanvas& canvas, const TRect& r) const {
   if (Empty() || !canvas.Handle()) return;
-  canvas.Handle()->DrawIconEx(r.Left, r.Top, *ImageFor({r.Width(), r.Height()}), r.Width(), r.Height());
+  canvas.Handle()->DrawIconEx(r.Left, r.Top, BestIconImage(FImages, {r.Width(), r.Height()}), r.Width(), r.Height());
 }
 
 void TIcon::LoadFromFile(const std::filesystem::path& path) {

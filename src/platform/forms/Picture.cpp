@@ -11,7 +11,8 @@ namespace {
 // The graphic classes a stored picture may name.
 std::unique_ptr<TGraphic> CreateGraphic(std::string_view className) {
   for (const TClassInfo* kind : {&TBitmap::StaticClass(), &TIcon::StaticClass()})
-    if (SameText(kind->ClassName(), className)) return std::unique_ptr<TGraphic>(static_cast<TGraphic*>(kind->CreateInstance(nullptr)));
+    if (SameText(kind->ClassName(), className))
+      return std::unique_ptr<TGraphic>(static_cast<TGraphic*>(kind->CreateInstance(nullptr)));
   throw EReadError("Unknown picture graphic class " + std::string(className));
 }
 

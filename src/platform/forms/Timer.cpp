@@ -16,11 +16,12 @@ constexpr UINT_PTR TimerId = 1;
 }  // namespace
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {
-  FWindow = CreateWindowEx(0, WS_POPUP, {}, 0, 0, [this](HWND window, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+  auto procedure = [this](HWND window, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
     if (msg != WM_TIMER) return DefWindowProc(window, msg, wParam, lParam);
     Tick();
     return 0;
-  });
+  };
+  FWindow = CreateWindowEx(0, WS_POPUP, {}, 0, 0, procedure);
   UpdateTimer();
 }
 

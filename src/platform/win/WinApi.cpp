@@ -82,13 +82,15 @@ HWND SetParent(HWND window, HWND newParent) {
   if (wasTopLevel && newParent != 0) {
     ws.Display().DestroyNativeWindow(window);
     w->Surface.reset();
+    w->NativeShown = false;
   } else if (!wasTopLevel && newParent == 0) {
     w->Surface = std::make_shared<TSurface>(w->Rect.Width(), w->Rect.Height());
     TNativeWindowInfo info;
     info.Bounds = w->Rect;
     info.Title = w->Text;
     ws.Display().CreateNativeWindow(window, info);
-    ws.Display().ShowNativeWindow(window, w->Style & WS_VISIBLE);
+    w->NativeShown = (w->Style & WS_VISIBLE) && !(w->Style & WS_MINIMIZE);
+    ws.Display().ShowNativeWindow(window, w->NativeShown);
   }
   if (oldParent != 0 && wasVisible) ws.Painter().InvalidateUncovered(oldParent, oldRect);
   ws.Painter().InvalidateWhole(window);

@@ -51,6 +51,7 @@ struct TWindow {
   // Top-level windows: the pixels of the whole window. Shared so that a
   // context still open when the window is resized keeps its old surface.
   std::shared_ptr<TSurface> Surface;
+  bool NativeShown = false;  // top-level windows: what the display was last told
 
   TNativeScrollBar HScroll;
   TNativeScrollBar VScroll;

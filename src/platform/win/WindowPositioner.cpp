@@ -86,7 +86,7 @@ bool TWindowPositioner::SetWindowPos(HWND handle, HWND insertAfter, int x, int y
   const bool hidden = (pos.flags & SWP_HIDEWINDOW) != 0;
   if (shown) w->Style |= WS_VISIBLE;
   if (hidden) w->Style &= ~WS_VISIBLE;
-  if (!w->IsChild()) SyncNative(*w, moved, sized, zChanged, shown || hidden);
+  if (!w->IsChild()) SyncNative(*w, moved, sized, zChanged);
 
   if (!(pos.flags & SWP_NOREDRAW))
     InvalidateAfterChange(handle, oldRect, wasVisible,
@@ -94,7 +94,8 @@ bool TWindowPositioner::SetWindowPos(HWND handle, HWND insertAfter, int x, int y
 
   if (!w->IsChild()) {
     if (hidden) FSystem.Focus().ActivationLost(handle);
-    const bool activate = !(pos.flags & SWP_NOACTIVATE) && (w->Style & WS_VISIBLE) && !(w->Style & WS_MINIMIZE);
+    const bool activate = !(pos.flags & SWP_NOACTIVATE) && (w->Style & WS_VISIBLE) &&
+                          !(w->Style & WS_MINIMIZE) && !(w->ExStyle & WS_EX_NOACTIVATE);
     if (activate && FSystem.Focus().GetActiveWindow() != handle) FSystem.Focus().Activate(handle, WA_ACTIVE, false);
   }
 
@@ -107,19 +108,23 @@ bool TWindowPositioner::SetWindowPos(HWND handle, HWND insertAfter, int x, int y
   return true;
 }
 
-void TWindowPositioner::SyncNative(TWindow& window, bool moved, bool sized, bool zChanged, bool visibilityChanged) {
+void TWindowPositioner::SyncNative(TWindow& window, bool moved, bool sized, bool zChanged) {
   TDisplay& display = FSystem.Display();
   if (sized) window.Surface = std::make_shared<TSurface>(window.Rect.Width(), window.Rect.Height());
   if (moved || sized) display.SetNativeBounds(window.Handle, window.Rect);
-  display.SetNativeTopMost(window.Handle, window.ExStyle & WS_EX_TOPMOST);
   if (zChanged) {
+    display.SetNativeTopMost(window.Handle, window.ExStyle & WS_EX_TOPMOST);
     // Raise from the changed window upwards so the display's order matches ours.
     const std::vector<HWND>& order = FSystem.Tree().TopLevels();
     const auto at = std::find(order.begin(), order.end(), window.Handle);
     for (auto it = std::make_reverse_iterator(at + 1); it != order.rend(); ++it) display.RaiseNativeWindow(*it);
   }
-  if (visibilityChanged || sized || moved)
-    display.ShowNativeWindow(window.Handle, (window.Style & WS_VISIBLE) && !(window.Style & WS_MINIMIZE));
+  // A minimised window waits off the screen: its native window hides.
+  const bool shown = (window.Style & WS_VISIBLE) && !(window.Style & WS_MINIMIZE);
+  if (shown != window.NativeShown) {
+    window.NativeShown = shown;
+    display.ShowNativeWindow(window.Handle, shown);
+  }
 }
 
 void TWindowPositioner::InvalidateAfterChange(HWND handle, const TRect& oldRect, bool wasVisible, bool changed) {

@@ -38,7 +38,7 @@ public:
 private:
   void Normalize(const TWindow& window, WINDOWPOS& pos) const;
   TRect CalcClient(HWND window, const TRect& newRect, WINDOWPOS& pos);
-  void SyncNative(TWindow& window, bool moved, bool sized, bool zChanged, bool visibilityChanged);
+  void SyncNative(TWindow& window, bool moved, bool sized, bool zChanged);
   void InvalidateAfterChange(HWND window, const TRect& oldRect, bool wasVisible, bool changed);
   void Minimize(HWND window, bool activate);
   void Maximize(HWND window, bool activate);

@@ -69,10 +69,12 @@ TEST_F(FormsTest, BorderIconsAndStyleMapToWindowStyles) {
     DWORD Absent;   // and those that must not
     DWORD ExStyle;
   } cases[] = {
-      {bsSizeable, {biSystemMenu, biMinimize, biMaximize}, WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0, 0},
+      {bsSizeable, {biSystemMenu, biMinimize, biMaximize},
+       WS_CAPTION | WS_THICKFRAME | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 0, 0},
       {bsSingleForm, {biMinimize}, WS_CAPTION | WS_MINIMIZEBOX, WS_SYSMENU | WS_MAXIMIZEBOX | WS_THICKFRAME, 0},
       {bsSingleForm, {biSystemMenu, biHelp}, WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, WS_EX_CONTEXTHELP},
-      {bsDialog, {biSystemMenu, biMinimize, biMaximize}, WS_CAPTION | WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX, WS_EX_DLGMODALFRAME},
+      {bsDialog, {biSystemMenu, biMinimize, biMaximize}, WS_CAPTION | WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+       WS_EX_DLGMODALFRAME},
       {bsToolWindow, {biSystemMenu}, WS_CAPTION, WS_THICKFRAME, WS_EX_TOOLWINDOW},
       {bsNoneForm, {}, WS_POPUP, WS_CAPTION | WS_SYSMENU, 0},
   };

@@ -52,7 +52,8 @@ TEST_F(KeyboardTest, PreviewThenOnKeyDownThenTheControl) {
   Form->OnKeyDown = TKeyEvent([&](TObject*, WORD& key, unsigned shift) {
     order.push_back("form " + std::to_string(key) + (shift & ssCtrl ? " ctrl" : ""));
   });
-  First->OnKeyDown = TKeyEvent([&](TObject*, WORD& key, unsigned) { order.push_back("control " + std::to_string(key)); });
+  First->OnKeyDown =
+      TKeyEvent([&](TObject*, WORD& key, unsigned) { order.push_back("control " + std::to_string(key)); });
   Driver.PressKey('K', ssCtrl);
   EXPECT_EQ(order, (TStrings{"form 17 ctrl", "control 17", "form 75 ctrl", "control 75"}));
   EXPECT_EQ(KeysSeen(*First), (TStrings{"keydown 17 ctrl", "keydown 75 ctrl", "char 11"}));
@@ -106,7 +107,8 @@ TEST_F(KeyboardTest, TabMovesTheFocusInTabOrderAndFiresExitAndEnter) {
   Driver.PressKey(VK_TAB, ssShift);
   EXPECT_EQ(Focused(), Second);
   EXPECT_EQ(Form->GetActiveControl(), Second);
-  EXPECT_EQ(Focus, (TStrings{"exit first", "enter second", "exit second", "enter third", "exit third", "enter second"}));
+  EXPECT_EQ(Focus,
+            (TStrings{"exit first", "enter second", "exit second", "enter third", "exit third", "enter second"}));
   EXPECT_TRUE(KeysSeen(*First).empty()) << "the Tab character must not be typed";
 }
 

@@ -181,7 +181,8 @@ TEST_F(LayoutTest, ALayoutBuildsTheFormItsControlsAndTheirLinks) {
   EXPECT_EQ(button->GetCursor(), crHandPoint);
   EXPECT_EQ(button->GetFont()->GetName(), "Tahoma");  // from its parent
   EXPECT_EQ(button->GetLines()->GetText(), "first line\r\n\r\nthird\r\n");
-  for (TTestPanel* panel : std::initializer_list<TTestPanel*>{outer, inner, button, later}) EXPECT_EQ(panel->LoadedCount, 1) << panel->Name();
+  for (TTestPanel* panel : std::initializer_list<TTestPanel*>{outer, inner, button, later})
+    EXPECT_EQ(panel->LoadedCount, 1) << panel->Name();
   EXPECT_EQ(later->GetTabOrder(), 0);
   EXPECT_EQ(outer->GetTabOrder(), 1);
 

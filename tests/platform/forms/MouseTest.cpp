@@ -16,7 +16,8 @@ struct TMouseRecorder {
   static std::string Shift(unsigned shift) {
     std::string text;
     for (auto [bit, name] : {std::pair{unsigned(ssLeft), " left"}, {unsigned(ssRight), " right"},
-                             {unsigned(ssShift), " shift"}, {unsigned(ssCtrl), " ctrl"}, {unsigned(ssDouble), " double"}})
+                             {unsigned(ssShift), " shift"}, {unsigned(ssCtrl), " ctrl"},
+                             {unsigned(ssDouble), " double"}})
       if (shift & bit) text += name;
     return text;
   }

@@ -89,6 +89,14 @@ void TSdlDisplay::PumpEvents(TInputSink& sink, int timeoutMs) {
   } while (++delivered < MAX_EVENTS_PER_PUMP && SDL_PollEvent(&event));
 }
 
+// SDL's event queue may be used from any thread; an event of no type of ours
+// ends the wait and is then passed over by the translator.
+void TSdlDisplay::WakeUp() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  SDL_PushEvent(&event);
+}
+
 uint64_t TSdlDisplay::TickCount() const { return SDL_GetTicks64(); }
 
 // --- mouse, cursor, text input

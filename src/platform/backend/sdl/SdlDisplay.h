@@ -45,6 +45,7 @@ public:
   void PresentNativeWindow(HWND window, const TSurface& pixels, const TRegion& dirty) override;
 
   void PumpEvents(TInputSink& sink, int timeoutMs) override;
+  void WakeUp() override;
   uint64_t TickCount() const override;
 
   TPoint CursorPos() const override;
