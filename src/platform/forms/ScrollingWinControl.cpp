@@ -7,8 +7,8 @@
 
 DEFINE_CLASS(TControlScrollBar,
   PUBLISHED(TControlScrollBar, Increment, GetIncrement, SetIncrement).Default(8),
-  PUBLISHED(TControlScrollBar, Position, GetPosition, SetPosition).Default(0),
-  PUBLISHED(TControlScrollBar, Range, GetRange, SetRange).Default(0),
+  PUBLISHED(TControlScrollBar, Position, GetPosition, SetPosition).Stored(false),
+  PUBLISHED(TControlScrollBar, Range, GetRange, SetRange).Stored(&TControlScrollBar::IsRangeStored),
   PUBLISHED(TControlScrollBar, Visible, GetVisible, SetVisible).Default(true))
 
 DEFINE_CLASS(TScrollingWinControl,
@@ -24,6 +24,8 @@ TControlScrollBar::TControlScrollBar(TScrollingWinControl& control, TScrollBarKi
 int TControlScrollBar::PageSize() const {
   return FKind == sbHorizontal ? FControl.ClientWidth() : FControl.ClientHeight();
 }
+
+bool TControlScrollBar::IsRangeStored() const { return !FControl.GetAutoScroll(); }
 
 int TControlScrollBar::MaxPosition() const { return std::max(FRange - PageSize(), 0); }
 

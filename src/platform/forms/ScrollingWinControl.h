@@ -37,6 +37,7 @@ public:
 private:
   friend class TScrollingWinControl;
   int PageSize() const;  // the client size along the bar
+  bool IsRangeStored() const;  // a range of its own, not the children's extent
   int MaxPosition() const;
   void ApplyRange(int range);
 

@@ -267,7 +267,7 @@ LRESULT DefaultWindowProc(TWindowSystem& system, HWND window, UINT message, WPAR
       return 0;
     case WM_WINDOWPOSCHANGED: SizeAndMove(system, window, *reinterpret_cast<const WINDOWPOS*>(lParam)); return 0;
     case WM_SYSCHAR:
-      if (wParam == WPARAM(VK_SPACE) || std::isalnum(int(wParam)))
+      if (wParam == WPARAM(VK_SPACE) || (wParam < 0x80 && std::isalnum(int(wParam))))
         return system.SendMessage(system.Tree().Root(*w).Handle, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
       return 0;
     case WM_SYSKEYDOWN:

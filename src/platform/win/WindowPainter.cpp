@@ -41,21 +41,25 @@ TWindowPainter::~TWindowPainter() = default;
 
 TRegion TWindowPainter::VisibleRegion(const TWindow& window, bool wholeWindow) const {
   const TWindowTree& tree = FSystem.Tree();
-  const auto windowArea = [&tree](const TWindow& w) {
-    const TPoint origin = tree.SurfaceOrigin(w);
-    TRegion area(w.Bounds().Offset(origin));
-    return w.Shape ? area.Intersect(w.Shape->Offset(origin.X, origin.Y)) : area;
-  };
-
   // A hidden child has nothing on show (a hidden top-level window still owns its surface).
   for (const TWindow* w = &window; w->Parent != 0; w = tree.Find(w->Parent))
     if (!(w->Style & WS_VISIBLE)) return TRegion();
+
+  // Takes away what a visible window covers, when it reaches the region at all
+  // (a list of many stacked rows must not cost a region operation per row).
+  const auto exclude = [](TRegion& region, const TWindow& w, TPoint parentClientOrigin) {
+    if (!(w.Style & WS_VISIBLE) || region.IsEmpty()) return;
+    const TRect rect = w.Rect.Offset(parentClientOrigin);
+    if (rect.Intersect(region.Bounds()).IsEmpty()) return;
+    TRegion area(rect);
+    if (w.Shape) area = area.Intersect(w.Shape->Offset(rect.Left, rect.Top));
+    region = region.Subtract(area);
+  };
+
   const TPoint origin = tree.SurfaceOrigin(window);
-  TRegion region = windowArea(window).Intersect(TRegion((wholeWindow ? window.Bounds() : window.Client).Offset(origin)));
-  for (HWND h : window.Children) {
-    const TWindow& child = *tree.Find(h);
-    if (child.Style & WS_VISIBLE) region = region.Subtract(windowArea(child));
-  }
+  TRegion region((wholeWindow ? window.Bounds() : window.Client).Offset(origin));
+  if (window.Shape) region = region.Intersect(window.Shape->Offset(origin.X, origin.Y));
+  for (HWND h : window.Children) exclude(region, *tree.Find(h), origin + window.Client.TopLeft());
   for (const TWindow* w = &window; w->Parent != 0;) {
     const TWindow& parent = *tree.Find(w->Parent);
     const TPoint parentOrigin = tree.SurfaceOrigin(parent);
@@ -63,8 +67,7 @@ TRegion TWindowPainter::VisibleRegion(const TWindow& window, bool wholeWindow) c
     if (parent.Shape) region = region.Intersect(parent.Shape->Offset(parentOrigin.X, parentOrigin.Y));
     for (HWND h : parent.Children) {
       if (h == w->Handle) break;
-      const TWindow& sibling = *tree.Find(h);
-      if (sibling.Style & WS_VISIBLE) region = region.Subtract(windowArea(sibling));
+      exclude(region, *tree.Find(h), parentOrigin + parent.Client.TopLeft());
     }
     w = &parent;
   }

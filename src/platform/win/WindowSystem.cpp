@@ -85,19 +85,8 @@ void TWindowSystem::CreateNativeWindow(const TWindow& window) {
   FDisplay.CreateNativeWindow(window.Handle, info);
 }
 
-HWND TWindowSystem::CreateWindowEx(const TCreateWindowParams& params) {
-  HWND parent = params.Parent;
-  HWND owner = params.Owner;
-  if (params.Style & WS_CHILD) {
-    if (Find(parent) == nullptr) return 0;
-  } else {
-    if (parent != 0) owner = parent;
-    parent = 0;
-    if (TWindow* o = Find(owner)) owner = FTree.Root(*o).Handle; else owner = 0;
-  }
-
+TWindow& TWindowSystem::NewWindowRecord(const TCreateWindowParams& params, HWND parent, HWND owner) {
   TWindow& w = FTree.Add(parent, owner, params.ExStyle);
-  const HWND handle = w.Handle;
   w.Style = params.Style & ~(WS_VISIBLE | WS_MINIMIZE | WS_MAXIMIZE);
   w.ClassStyle = params.ClassStyle;
   w.Id = params.Id;
@@ -113,37 +102,61 @@ HWND TWindowSystem::CreateWindowEx(const TCreateWindowParams& params) {
     w.Surface = std::make_shared<TSurface>(w.Rect.Width(), w.Rect.Height());
     CreateNativeWindow(w);
   }
+  return w;
+}
 
+// WM_NCCREATE, the client area, WM_CREATE, WM_SIZE, WM_MOVE; false when the window refused.
+bool TWindowSystem::RunCreation(HWND handle, CREATESTRUCT& cs) {
+  if (!SendMessage(handle, WM_NCCREATE, 0, LPARAM(&cs))) return false;
+  if (TWindow* w = Find(handle)) FPositioner->InitialClientArea(*w);
+  if (SendMessage(handle, WM_CREATE, 0, LPARAM(&cs)) == -1) return false;
+  const TWindow* w = Find(handle);
+  if (w == nullptr) return false;
+  const TRect client = w->Client;
+  const TPoint clientOrigin = w->Rect.TopLeft() + client.TopLeft();
+  SendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
+  SendMessage(handle, WM_MOVE, 0, MAKELPARAM(clientOrigin.X, clientOrigin.Y));
+  return true;
+}
+
+void TWindowSystem::ShowCreated(HWND handle, DWORD style) {
+  const bool visible = style & WS_VISIBLE;
+  if (style & WS_MAXIMIZE) FPositioner->ShowWindow(handle, visible ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
+  else if (style & WS_MINIMIZE) FPositioner->ShowWindow(handle, visible ? SW_SHOWMINIMIZED : SW_MINIMIZE);
+  else if (visible) FPositioner->ShowWindow(handle, SW_SHOW);
+}
+
+HWND TWindowSystem::CreateWindowEx(const TCreateWindowParams& params) {
+  HWND parent = params.Parent;
+  HWND owner = params.Owner;
+  if (params.Style & WS_CHILD) {
+    if (Find(parent) == nullptr) return 0;
+  } else {
+    // Without WS_CHILD a parent is an owner, and owners are top-level windows.
+    if (parent != 0) owner = parent;
+    parent = 0;
+    const TWindow* o = Find(owner);
+    owner = o != nullptr ? FTree.Root(*o).Handle : 0;
+  }
+
+  const HWND handle = NewWindowRecord(params, parent, owner).Handle;
   CREATESTRUCT cs;
   cs.lpCreateParams = params.CreateParam;
   cs.hwndParent = parent;
   cs.hwndOwner = owner;
-  cs.x = w.Rect.Left;
-  cs.y = w.Rect.Top;
-  cs.cx = w.Rect.Width();
-  cs.cy = w.Rect.Height();
+  cs.x = params.Bounds.Left;
+  cs.y = params.Bounds.Top;
+  cs.cx = Find(handle)->Rect.Width();
+  cs.cy = Find(handle)->Rect.Height();
   cs.style = params.Style;
   cs.lpszName = params.Text.c_str();
   cs.dwExStyle = params.ExStyle;
   try {
-    if (!SendMessage(handle, WM_NCCREATE, 0, LPARAM(&cs))) {
+    if (!RunCreation(handle, cs)) {
       DestroyWindow(handle);
       return 0;
     }
-    if (TWindow* created = Find(handle)) FPositioner->InitialClientArea(*created);
-    if (SendMessage(handle, WM_CREATE, 0, LPARAM(&cs)) == -1) {
-      DestroyWindow(handle);
-      return 0;
-    }
-    TWindow* created = Find(handle);
-    if (created == nullptr) return 0;
-    const TRect client = created->Client;
-    const TPoint clientOrigin = created->Rect.TopLeft() + client.TopLeft();
-    SendMessage(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.Width(), client.Height()));
-    SendMessage(handle, WM_MOVE, 0, MAKELPARAM(clientOrigin.X, clientOrigin.Y));
-    if (params.Style & WS_MAXIMIZE) FPositioner->ShowWindow(handle, (params.Style & WS_VISIBLE) ? SW_SHOWMAXIMIZED : SW_MAXIMIZE);
-    else if (params.Style & WS_MINIMIZE) FPositioner->ShowWindow(handle, (params.Style & WS_VISIBLE) ? SW_SHOWMINIMIZED : SW_MINIMIZE);
-    else if (params.Style & WS_VISIBLE) FPositioner->ShowWindow(handle, SW_SHOW);
+    ShowCreated(handle, params.Style);
   } catch (...) {
     DestroyWindow(handle);
     throw;
@@ -163,15 +176,21 @@ bool TWindowSystem::DestroyWindow(HWND handle) {
   if (Find(handle) == nullptr) return true;
 
   const std::vector<HWND> subtree = FTree.Subtree(handle);
-  for (HWND h : subtree) {
-    if (TWindow* sub = Find(h)) sub->Destroying = true;
-  }
-  if (FMouse->GetCapture() != 0 && std::find(subtree.begin(), subtree.end(), FMouse->GetCapture()) != subtree.end())
-    FMouse->ReleaseCapture();
+  for (HWND h : subtree) Find(h)->Destroying = true;
+  const HWND capture = FMouse->GetCapture();
+  if (capture != 0 && std::find(subtree.begin(), subtree.end(), capture) != subtree.end()) FMouse->ReleaseCapture();
   FFocus->Forget(subtree);
-
   for (HWND h : subtree) SendMessage(h, WM_DESTROY, 0, 0);
-  FinishDestroy(subtree);
+
+  // Children a WM_DESTROY handler made meanwhile go with the rest.
+  const std::vector<HWND> all = FTree.Subtree(handle);
+  for (HWND h : all) {
+    TWindow* late = Find(h);
+    if (late == nullptr || std::find(subtree.begin(), subtree.end(), h) != subtree.end()) continue;
+    late->Destroying = true;
+    SendMessage(h, WM_DESTROY, 0, 0);
+  }
+  FinishDestroy(all);
   return true;
 }
 

@@ -7,8 +7,9 @@
 // Messages follow Win32: SendMessage calls the window procedure at once and
 // returns its result (sends nest freely); posted messages are taken in FIFO
 // order, then input, then WM_QUIT; WM_PAINT and WM_TIMER are produced only when
-// nothing else is waiting. Everything runs on one thread. Exceptions thrown by
-// window procedures pass through to the caller of SendMessage/DispatchMessage.
+// nothing else is waiting. Everything runs on the user-interface thread;
+// only PostTask may be called from others. Exceptions thrown by window
+// procedures pass through to the caller of SendMessage/DispatchMessage.
 #pragma once
 
 #include "platform/win/Display.h"
@@ -131,6 +132,9 @@ private:
   bool WindowMatches(HWND filterWindow, HWND candidate) const;
   void PushInput(TInputEvent event);
   void CreateNativeWindow(const TWindow& window);
+  TWindow& NewWindowRecord(const TCreateWindowParams& params, HWND parent, HWND owner);
+  bool RunCreation(HWND window, CREATESTRUCT& cs);
+  void ShowCreated(HWND window, DWORD style);
   void FinishDestroy(const std::vector<HWND>& subtree);
 
   TDisplay& FDisplay;

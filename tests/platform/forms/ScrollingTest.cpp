@@ -50,6 +50,11 @@ TEST_F(ScrollingTest, TheRangeFollowsTheChildrenAndTheBarShowsWhenNeeded) {
   delete Rows.back();
   Rows.pop_back();
   EXPECT_FALSE(HasStyle(BoxWindow(), WS_VSCROLL));
+
+  Rows.back()->SetWidth(180);  // wider than the box
+  EXPECT_EQ(Box->HorzScrollBar().GetRange(), 180);
+  EXPECT_TRUE(HasStyle(BoxWindow(), WS_HSCROLL));
+  EXPECT_TRUE(Box->HorzScrollBar().IsScrollBarVisible());
 }
 
 TEST_F(ScrollingTest, ScrollMessagesMoveTheChildren) {

@@ -47,7 +47,7 @@ TEST_F(Keyboard, KeyMessagesCarryTheTransitionBits) {
 }
 
 TEST_F(Keyboard, TextArrivesAsOneCharacterPerUtf16Unit) {
-  Driver.TypeText(std::string_view("a\xE4\xBD\xA0\xF0\x9F\x98\x80"));  // a, 你, an emoji
+  Driver.TypeText(u8"a你\U0001F600");
   EXPECT_EQ(Chars(), (std::vector<WPARAM>{u'a', 0x4F60, 0xD83D, 0xDE00}));
 }
 

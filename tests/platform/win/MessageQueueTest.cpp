@@ -161,6 +161,18 @@ TEST_F(MessageQueue, DestroyingAFamilySendsDestroyParentsFirstAndNcDestroyChildr
   EXPECT_EQ(Log.Count(child, WM_TEST), 0u);  // messages of a dead window are dropped
 }
 
+TEST_F(MessageQueue, AChildMadeDuringDestructionGoesWithItsParent) {
+  HWND late = 0;
+  HWND parent = TopLevel({0, 0, 100, 100}, WS_POPUP, [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_DESTROY) late = CreateWindowEx(0, WS_CHILD | WS_VISIBLE, {0, 0, 10, 10}, h, 0, Log.Recorder());
+    return std::nullopt;
+  });
+  ASSERT_TRUE(DestroyWindow(parent));
+  ASSERT_NE(late, 0u);
+  EXPECT_FALSE(IsWindow(late));
+  EXPECT_EQ(Log.Numbers(late, {WM_DESTROY, WM_NCDESTROY}), (std::vector<UINT>{WM_DESTROY, WM_NCDESTROY}));
+}
+
 TEST_F(MessageQueue, AWindowMayDestroyItselfInsideItsOwnHandler) {
   HWND w = TopLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE, [](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
     if (m == WM_LBUTTONDOWN) DestroyWindow(h);

@@ -165,6 +165,20 @@ TEST_F(Mouse, LeavingATrackedWindowPostsMouseLeaveOnce) {
   EXPECT_EQ(Log.Count(a, WM_MOUSELEAVE), 1u);
 }
 
+TEST_F(Mouse, NonClientTrackingEndsWhenThePointerEntersTheClientArea) {
+  HWND w = TopLevel({0, 0, 200, 200});
+  Driver.MoveMouse({100, 10});  // the caption
+  TRACKMOUSEEVENT track;
+  track.dwFlags = TME_LEAVE | TME_NONCLIENT;
+  track.hwndTrack = w;
+  TrackMouseEvent(track);
+  Driver.MoveMouse({110, 10});
+  EXPECT_EQ(Log.Count(w, WM_NCMOUSELEAVE), 0u);
+  Driver.MoveMouse({100, 100});
+  EXPECT_EQ(Log.Count(w, WM_NCMOUSELEAVE), 1u);
+  EXPECT_EQ(Log.Count(w, WM_MOUSELEAVE), 0u);
+}
+
 TEST_F(Mouse, TrackingAWindowThePointerIsNotOverReportsTheLeaveAtOnce) {
   HWND a = TopLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE);
   Driver.MoveMouse({500, 500});

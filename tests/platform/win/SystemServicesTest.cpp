@@ -38,6 +38,17 @@ TEST_F(SystemServices, ParametersGiveKeyboardSettingsAndTheWorkArea) {
   EXPECT_EQ(monitor.dwFlags, MONITORINFOF_PRIMARY);
 }
 
+TEST(WindowSystemInstance, CallsWithoutAWindowSystemFailWithAClearError) {
+  EXPECT_EQ(TWindowSystem::CurrentOrNull(), nullptr);
+  EXPECT_THROW(IsWindow(1), std::logic_error);
+}
+
+TEST_F(SystemServices, OnlyOneWindowSystemMayExist) {
+  EXPECT_EQ(&TWindowSystem::Current(), &Driver.System());
+  EXPECT_THROW(TWindowSystem second(Driver.Display()), std::logic_error);
+  EXPECT_EQ(&TWindowSystem::Current(), &Driver.System());
+}
+
 TEST_F(SystemServices, TheClipboardHoldsText) {
   EXPECT_FALSE(GetClipboardText().has_value());
   SetClipboardText(u"粵語");

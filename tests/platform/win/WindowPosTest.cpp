@@ -122,6 +122,21 @@ TEST_F(WindowPos, AWindowMinimisedFromMaximisedComesBackMaximised) {
   EXPECT_EQ(r, (TRect{100, 100, 300, 250}));
 }
 
+TEST_F(WindowPos, PlacementsKeepTheNormalBoundsOfAMaximisedWindow) {
+  HWND w = TopLevel({100, 100, 300, 250}, WS_POPUP | WS_VISIBLE);
+  ShowWindow(w, SW_MAXIMIZE);
+  WINDOWPLACEMENT placement;
+  ASSERT_TRUE(GetWindowPlacement(w, placement));
+  EXPECT_EQ(placement.showCmd, UINT(SW_SHOWMAXIMIZED));
+  EXPECT_EQ(placement.rcNormalPosition, (TRect{100, 100, 300, 250}));
+  placement.rcNormalPosition = {10, 20, 110, 120};
+  placement.showCmd = SW_SHOWNORMAL;
+  ASSERT_TRUE(SetWindowPlacement(w, placement));
+  TRect r;
+  GetWindowRect(w, r);
+  EXPECT_EQ(r, (TRect{10, 20, 110, 120}));
+}
+
 TEST_F(WindowPos, HidingSendsShowWindowAndTheNativeWindowFollows) {
   HWND w = TopLevel({0, 0, 100, 100});
   Log.Clear();

@@ -97,6 +97,10 @@ void THeadlessDriver::TypeText(std::u16string_view text) {
 
 void THeadlessDriver::TypeText(std::string_view utf8) { TypeText(Utf8ToUtf16(utf8)); }
 
+void THeadlessDriver::TypeText(std::u8string_view utf8) {
+  TypeText(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+}
+
 void THeadlessDriver::Compose(std::u16string_view text, int cursor) {
   FDisplay.InjectComposition(std::u16string(text), cursor);
   Process();

@@ -40,6 +40,7 @@ public:
   void KeyUp(int virtualKey, unsigned shiftState = ssNone);
   void TypeText(std::u16string_view text);
   void TypeText(std::string_view utf8);
+  void TypeText(std::u8string_view utf8);
   // The input method's composition (an empty text ends it).
   void Compose(std::u16string_view text, int cursor);
 

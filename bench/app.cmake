@@ -1,0 +1,5 @@
+# A conversion of a long text through the main window, beside its dictionary lookups alone.
+if(TARGET kelvaro_app)
+  kelvaro_bench(conversion_bench ${CMAKE_CURRENT_LIST_DIR}/ConversionBench.cpp LINKS kelvaro_app kelvaro_headless)
+  target_compile_definitions(conversion_bench PRIVATE KELVARO_PROGRAM_DIR="${KELVARO_PROGRAM_DIR}/")
+endif()
