@@ -199,7 +199,10 @@ MSG TMouseInput::MakeMessage(const TInputEvent& event, HWND window, int hit, UIN
 
 std::vector<MSG> TMouseInput::Route(const TInputEvent& event) {
   if (event.Kind == TInputKind::MouseWheel) {
-    HWND target = FSystem.Focus().GetFocus();
+    // The wheel scrolls what the pointer is over, as users of today's desktops
+    // expect; with nothing of ours under it, the focus takes it.
+    HWND target = FCapture != 0 ? FCapture : DeepestAt(event.Point, {});
+    if (target == 0) target = FSystem.Focus().GetFocus();
     if (target == 0) target = FSystem.Focus().GetActiveWindow();
     if (FSystem.Find(target) == nullptr) return {};
     MSG msg;

@@ -140,8 +140,7 @@ TEST_F(TScrollBoxTest, NativeBarArrowAndMouseWheelScroll) {
   EXPECT_GT(afterArrow, 0);
   EXPECT_EQ(Rows[0]->GetTop(), -afterArrow);
 
-  // The wheel goes to the focused control and on to its parents.
-  Box->SetFocus();
+  // The wheel goes to the row under the pointer and on to the scroll box.
   Driver.Wheel(At(*Box, 20, 20), -WHEEL_DELTA);
   int afterWheel = Position();
   EXPECT_GT(afterWheel, afterArrow);

@@ -190,16 +190,27 @@ TEST_F(Mouse, TrackingAWindowThePointerIsNotOverReportsTheLeaveAtOnce) {
   EXPECT_EQ(Log.Count(a, WM_MOUSELEAVE), 1u);
 }
 
-TEST_F(Mouse, TheWheelGoesToTheFocusAndClimbsToTheParent) {
+TEST_F(Mouse, TheWheelGoesToTheWindowUnderThePointerAndClimbsToTheParent) {
   HWND parent = TopLevel({0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
-  HWND focus = Child(parent, {0, 0, 50, 50});
-  TopLevel({300, 300, 400, 400}, WS_POPUP | WS_VISIBLE);
+  HWND under = Child(parent, {0, 0, 50, 50});
+  HWND focus = Child(parent, {100, 100, 150, 150});
   SetFocus(focus);
   Log.Clear();
-  Driver.Wheel({350, 350}, -120);
+  Driver.Wheel({20, 30}, -120);
+  ASSERT_EQ(Log.Count(under, WM_MOUSEWHEEL), 1u);
+  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(Log.Of(under, WM_MOUSEWHEEL)[0].WParam), -120);
+  EXPECT_EQ(Log.Of(under, WM_MOUSEWHEEL)[0].LParam, MAKELPARAM(20, 30));
+  EXPECT_EQ(Log.Count(parent, WM_MOUSEWHEEL), 1u);
+  EXPECT_EQ(Log.Count(focus, WM_MOUSEWHEEL), 0u);
+}
+
+TEST_F(Mouse, TheWheelOverNothingOfOursGoesToTheFocus) {
+  HWND parent = TopLevel({0, 0, 200, 200}, WS_POPUP | WS_VISIBLE);
+  HWND focus = Child(parent, {0, 0, 50, 50});
+  SetFocus(focus);
+  Log.Clear();
+  Driver.Wheel({700, 700}, 120);
   ASSERT_EQ(Log.Count(focus, WM_MOUSEWHEEL), 1u);
-  EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(Log.Of(focus, WM_MOUSEWHEEL)[0].WParam), -120);
-  EXPECT_EQ(Log.Of(focus, WM_MOUSEWHEEL)[0].LParam, MAKELPARAM(350, 350));
   EXPECT_EQ(Log.Count(parent, WM_MOUSEWHEEL), 1u);
 }
 
