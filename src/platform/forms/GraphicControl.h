@@ -1,6 +1,8 @@
 // TGraphicControl: a control without a window, painted by its parent on the
 // parent's paint context (Paint, with Canvas set up for the control's bounds).
 // TCustomControl: a windowed control that paints itself through Canvas/Paint.
+// During Paint the canvas draws on the paint context with the control's Font;
+// outside Paint it has no context.
 #pragma once
 
 #include "platform/forms/WinControl.h"
