@@ -30,6 +30,9 @@
 
 class TStream;
 class TLuBitmapLink;
+class TGraphic;
+class TBitmap;
+class TPicture;
 
 class TLuBitmap {
 public:
@@ -91,6 +94,16 @@ public:
   void Assign(const TSurface& source);
   // Gives a platform bitmap this bitmap's size and pixels.
   void AssignTo(TSurface& target) const;
+  // From the framework's graphics (LuBitmapGraphics.cpp): a bitmap's pixels are
+  // copied, any other graphic is drawn into this bitmap at its own size; then
+  // every pixel is made opaque. A picture passes on the graphic it holds; an
+  // empty one changes the size of nothing, as SetSize with a zero size does.
+  void Assign(const TGraphic& source);
+  void Assign(const TPicture& source);
+  // Sizes the target like this bitmap and draws this bitmap into its canvas at
+  // (0, 0) as a plain copy; a picture receives a bitmap.
+  void AssignTo(TBitmap& target) const;
+  void AssignTo(TPicture& target) const;
 
   // --- drawing onto a canvas
   void Draw(TDC& canvas, int x, int y, bool transparent) const;
