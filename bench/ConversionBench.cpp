@@ -1,4 +1,4 @@
-// Converting a text of 10,000 Chinese characters through Button1Click on the
+// Converting texts of 1,000 and 10,000 Chinese characters through Button1Click on the
 // headless display (lookups, Memo2, one row of panel, label and play image per
 // reading), in characters per second; beside it the dictionary lookups of the
 // same text alone, as the conversion makes them. Target: a page of 1,000
@@ -15,26 +15,24 @@
 
 #include <filesystem>
 
-constexpr int TextCharacters = 10000;
-
-// Everyday Cantonese and Mandarin prose with its punctuation, repeated.
-static std::string BenchmarkText() {
+// Everyday Cantonese and Mandarin prose with its punctuation, repeated to `characters`.
+static std::string BenchmarkText(int characters) {
   const std::string paragraph = Utf8ToGbk(
       "我哋今日去咗海边行街，天气好好，佢话听日会落雨。香港人钟意饮茶食点心，"
       "朋友一齐倾偈，讲吓最近嘅新闻同埋工作上面嘅事情。学广东话要多听多讲，唔好怕错。");
   std::string text;
-  while (text.size() < 2 * size_t(TextCharacters)) text += paragraph;
-  return text.substr(0, 2 * size_t(TextCharacters));
+  while (text.size() < 2 * size_t(characters)) text += paragraph;
+  return text.substr(0, 2 * size_t(characters));
 }
 
 // The main window on the real program folder, in this process.
 class TBenchWindow {
 public:
-  TBenchWindow() {
+  explicit TBenchWindow(int characters) {
     SetProgramFolder(KELVARO_PROGRAM_DIR);
     std::filesystem::current_path(KELVARO_PROGRAM_DIR);
     MessageBoxPresenter = [this](const std::string& text, const std::string&) { FError = text; };
-    if (FSession.CreateMainForm()) Form()->Memo1->SetText(BenchmarkText());
+    if (FSession.CreateMainForm()) Form()->Memo1->SetText(BenchmarkText(characters));
   }
   ~TBenchWindow() { MessageBoxPresenter = nullptr; }
   TForm1* Form() const { return FSession.Form(); }
@@ -47,21 +45,21 @@ private:
   std::string FError;
 };
 
-static void BM_ConvertTenThousandCharacters(benchmark::State& state) {
-  TBenchWindow window;
+static void BM_Convert(benchmark::State& state) {
+  TBenchWindow window(int(state.range(0)));
   if (!window.Error().empty()) return state.SkipWithError(window.Error().c_str());
   TForm1& form = *window.Form();
   for (auto _ : state) form.Button1Click(&form);
-  state.SetItemsProcessed(state.iterations() * TextCharacters);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["rows"] = double(form.RowPanels().size());
 }
-BENCHMARK(BM_ConvertTenThousandCharacters)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Convert)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-static void BM_LookUpTenThousandCharactersAlone(benchmark::State& state) {
-  TBenchWindow window;
+static void BM_LookUpAlone(benchmark::State& state) {
+  TBenchWindow window(0);
   if (!window.Error().empty()) return state.SkipWithError(window.Error().c_str());
   TADOQuery& query = *window.Form()->ADOQuery;
-  const std::string text = BenchmarkText();
+  const std::string text = BenchmarkText(int(state.range(0)));
   int64_t readings = 0;
   for (auto _ : state) {
     for (size_t at = 0; at < text.size(); at += 2) {
@@ -74,9 +72,9 @@ static void BM_LookUpTenThousandCharactersAlone(benchmark::State& state) {
       readings += query.RecordCount();
     }
   }
-  state.SetItemsProcessed(state.iterations() * TextCharacters);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["readings"] = double(readings / int64_t(state.iterations()));
 }
-BENCHMARK(BM_LookUpTenThousandCharactersAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LookUpAlone)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -16,7 +16,8 @@
 // - A row k is a panel 28 pixels high at 28 * k with a label (the character
 //   and the reading) and a play image whose click plays the reading; moving
 //   the mouse over an image gives it the hover picture until another image
-//   takes it.
+//   takes it. CreateRowPanel makes a panel without a parent; AddReadingRow
+//   puts the finished row into ScrollBox1. The window owns the rows.
 // - Button3Click plays the first reading of every character in text order;
 //   MediaPlayer1Notify continues the sequence as each playback completes.
 //   PlaybackIdle tells whether no such sequence runs; SavedCursor is the
@@ -36,6 +37,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The animated drum cursor, shown while a conversion runs and while play-all starts.
@@ -87,7 +89,7 @@ public:
   TImage* CreateRowImage(TPanel* panel, int row);
 
   // What the last conversion built, for whoever inspects the window.
-  const std::vector<TPanel*>& RowPanels() const { return FRowPanels; }
+  const std::vector<std::unique_ptr<TPanel>>& RowPanels() const { return FRowPanels; }
   const std::vector<std::string>& ReadingFiles() const { return FReadingFiles; }
   const std::vector<std::string>& FirstReadingFiles() const { return FFirstReadingFiles; }
   const TBitmap* PlayBitmap() const { return FPlayBitmap.get(); }
@@ -97,14 +99,13 @@ public:
 private:
   void BindLayoutComponents();
   void HandleShortcut(WORD key, unsigned shift);
-  void DestroyRows();
   // Looks one character up and appends its readings to `entry`, rows and files.
   void LookUpCharacter(const std::string& pair, const std::string& folder, std::string& entry, int& row);
   // Opens and plays `file` as part of play-all; a failure ends the sequence.
   void PlaySequenceFile(const std::string& file);
   void EndPlaySequence();
 
-  std::vector<TPanel*> FRowPanels;
+  std::vector<std::unique_ptr<TPanel>> FRowPanels;  // each with its label and image
   std::unique_ptr<TBitmap> FPlayBitmap;
   std::unique_ptr<TBitmap> FHoverBitmap;
   std::vector<std::string> FReadingFiles;

@@ -33,7 +33,7 @@ void TForm1::Button1Click(TObject*) {
   const std::string folder = ProgramFolder();
   ScrollBox1->Hide();
   Memo2->Clear();
-  DestroyRows();
+  FRowPanels.clear();
 
   // Bytes are scanned in pairs; a byte that does not start a double-byte
   // character is dropped and the scan goes on with the next byte.

@@ -1,4 +1,10 @@
 // TForm1: the reading rows in the side column and their hover picture.
+//
+// The window owns its rows through FRowPanels rather than through its
+// component list: a long text makes tens of thousands of row parts, and a
+// component joining or leaving a list notifies every other one in it. A row
+// is put together before it joins the column, so the column lays itself out
+// once per row and never shows a row half built.
 #include "app/Form1.h"
 
 // Rows are stacked without gaps; each is 20 pixels narrower than the column.
@@ -8,34 +14,25 @@ constexpr TColor RowColor = TColor(0xFFEEEE);
 constexpr int RowImageLeft = 80;
 constexpr int RowImageWidth = 53;
 
-void TForm1::DestroyRows() {
-  for (TPanel* panel : FRowPanels) delete panel;
-  FRowPanels.clear();
-}
-
 void TForm1::AddReadingRow(int row, const std::string& text) {
-  TPanel* panel = CreateRowPanel(row);
-  CreateRowLabel(text, panel);
-  CreateRowImage(panel, row);
-  panel->Show();
-  FRowPanels.push_back(panel);
+  std::unique_ptr<TPanel> panel(CreateRowPanel(row));
+  CreateRowLabel(text, panel.get());
+  CreateRowImage(panel.get(), row);
+  FRowPanels.push_back(std::move(panel));
+  FRowPanels.back()->SetParent(ScrollBox1);
 }
 
-// Built hidden: the finished row shows at once.
 TPanel* TForm1::CreateRowPanel(int row) {
-  auto* panel = new TPanel(this);
-  panel->SetParent(ScrollBox1);
-  panel->SetTop(RowHeight * row);
-  panel->SetWidth(RowWidth);
-  panel->SetHeight(RowHeight);
+  auto* panel = new TPanel(nullptr);
+  panel->SetBounds(0, RowHeight * row, RowWidth, RowHeight);
   panel->SetColor(RowColor);
   panel->SetBevelWidth(0);
-  panel->Hide();
   return panel;
 }
 
+// The label and the image go with their panel.
 TLabel* TForm1::CreateRowLabel(const std::string& text, TPanel* panel) {
-  auto* label = new TLabel(this);
+  auto* label = new TLabel(nullptr);
   label->SetParent(panel);
   label->SetCaption(text);
   label->Font().SetHeight(24);
@@ -45,7 +42,7 @@ TLabel* TForm1::CreateRowLabel(const std::string& text, TPanel* panel) {
 }
 
 TImage* TForm1::CreateRowImage(TPanel* panel, int row) {
-  auto* image = new TImage(this);
+  auto* image = new TImage(nullptr);
   image->SetParent(panel);
   image->SetBounds(RowImageLeft, 0, RowImageWidth, RowHeight);
   image->Picture().SetGraphic(FPlayBitmap.get());

@@ -55,7 +55,6 @@ TEST_F(Form1Test, ARowIsAPanelWithItsLabelAndPlayImage) {
   form.AddReadingRow(1, "\xD0\xD0hang4");
   ASSERT_THAT(form.RowPanels(), SizeIs(2));
   TPanel& panel = *form.RowPanels()[1];
-  EXPECT_EQ(panel.Owner(), &form);
   EXPECT_EQ(panel.Parent(), form.ScrollBox1);
   EXPECT_EQ(panel.BoundsRect(), TRect::FromSize(0, 28, 133, 28));
   EXPECT_EQ(panel.GetColor(), TColor(0xFFEEEE));
@@ -66,7 +65,6 @@ TEST_F(Form1Test, ARowIsAPanelWithItsLabelAndPlayImage) {
 
   auto* label = dynamic_cast<TLabel*>(panel.Controls(0));
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->Owner(), &form);
   EXPECT_EQ(GbkToUtf8(label->GetCaption()), "行hang4");
   EXPECT_EQ(label->Font().GetName(), "Comic Sans MS");
   EXPECT_EQ(label->Font().GetHeight(), 24);
@@ -75,7 +73,6 @@ TEST_F(Form1Test, ARowIsAPanelWithItsLabelAndPlayImage) {
 
   auto* image = dynamic_cast<TImage*>(panel.Controls(1));
   ASSERT_NE(image, nullptr);
-  EXPECT_EQ(image->Owner(), &form);
   EXPECT_EQ(image->BoundsRect(), TRect::FromSize(80, 0, 53, 28));
   EXPECT_EQ(image->Tag(), 1);
   EXPECT_EQ(image->OnClick.MethodName(), "Image1Click");
@@ -88,14 +85,21 @@ TEST_F(Form1Test, ANewConversionDestroysTheOldRowsWithTheirLabelsAndImages) {
   TForm1& form = Start();
   form.Memo1->SetText("\xD0\xD0");
   form.Button1Click(&form);
-  const int components = form.ComponentCount();
+  std::vector<TImage*> images;
+  for (const auto& panel : form.RowPanels()) images.push_back(dynamic_cast<TImage*>(panel->Controls(1)));
+  form.Image1MouseMove(images[2], 0, 1, 1);
+  EXPECT_EQ(form.HoverImage(), images[2]);
+
   form.Button1Click(&form);
-  EXPECT_EQ(form.ComponentCount(), components) << "three rows went, three came";
+  EXPECT_EQ(form.HoverImage(), nullptr);
+  ASSERT_EQ(form.ScrollBox1->ControlCount(), 3) << "three rows went, three came";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(form.ScrollBox1->Controls(i), form.RowPanels()[size_t(i)].get());
+
   form.Memo1->SetText("");
   form.Button1Click(&form);
-  EXPECT_EQ(form.ComponentCount(), components - 9);
   EXPECT_THAT(form.RowPanels(), IsEmpty());
   EXPECT_EQ(form.ScrollBox1->ControlCount(), 0);
+  EXPECT_TRUE(form.ScrollBox1->GetVisible());
 }
 
 TEST(ReadingSoundFile, TheSoundFolderIsJoinedWithThePlatformsSeparator) {

@@ -45,7 +45,7 @@ static C* ChildOf(const TPanel& panel) {
 }
 
 TImage& RowImage(const TForm1& form, int row) {
-  const std::vector<TPanel*>& panels = form.RowPanels();
+  const auto& panels = form.RowPanels();
   TImage* image = row >= 0 && size_t(row) < panels.size() ? ChildOf<TImage>(*panels[row]) : nullptr;
   if (!image)
     throw std::out_of_range("there is no row " + std::to_string(row) + " (the window shows " +
@@ -55,7 +55,7 @@ TImage& RowImage(const TForm1& form, int row) {
 
 std::vector<std::string> RowReport(const TForm1& form) {
   std::vector<std::string> lines;
-  const std::vector<TPanel*>& panels = form.RowPanels();
+  const auto& panels = form.RowPanels();
   for (size_t row = 0; row < panels.size(); ++row) {
     const TPanel& panel = *panels[row];
     const TLabel* label = ChildOf<TLabel>(panel);
