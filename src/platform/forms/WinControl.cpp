@@ -342,8 +342,13 @@ void TWinControl::Realign() {
 }
 
 void TWinControl::AlignControls(TControl*, TRect& rect) {
+  // Most containers align nothing (a column of thousands of rows among them):
+  // pick the aligned children once instead of walking every child per side.
+  std::vector<TControl*> aligned;
+  for (TControl* c : FControls)
+    if (c->FAlign != alNone) aligned.push_back(c);
   for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-    for (TControl* c : std::vector<TControl*>(FControls)) {
+    for (TControl* c : aligned) {
       if (c->FAlign != align || !c->GetVisible()) continue;
       int w = c->FWidth, h = c->FHeight;
       switch (align) {
