@@ -112,6 +112,13 @@ void TScrollingWinControl::SetAutoScroll(bool on) {
 
 void TScrollingWinControl::UpdateScrollBars() {
   if (FUpdatingScrollBars || ComponentState().Contains(csDestroying)) return;
+  // A hidden container being filled (a column of reading rows) measures its
+  // children once, when it shows again, instead of once per added child.
+  if (!GetVisible()) {
+    FScrollBarsStale = true;
+    return;
+  }
+  FScrollBarsStale = false;
   FUpdatingScrollBars = true;
   try {
     if (FAutoScroll) {
@@ -189,6 +196,10 @@ void TScrollingWinControl::Dispatch(TMessage& message) {
     case WM_VSCROLL:
       return FVertScrollBar->ScrollMessage(LOWORD(message.WParam), int(HIWORD(message.WParam)));
     case WM_MOUSEWHEEL: return WMMouseWheel(message);
+    case CM_VISIBLECHANGED:
+      inherited::Dispatch(message);
+      if (GetVisible() && FScrollBarsStale) UpdateScrollBars();
+      return;
   }
   inherited::Dispatch(message);
 }

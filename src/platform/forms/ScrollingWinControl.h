@@ -82,4 +82,5 @@ private:
   std::unique_ptr<TControlScrollBar> FVertScrollBar;
   bool FAutoScroll = true;
   bool FUpdatingScrollBars = false;
+  bool FScrollBarsStale = false;  // children changed while hidden
 };

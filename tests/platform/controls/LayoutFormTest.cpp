@@ -155,6 +155,7 @@ TEST_F(TLayoutFormTest, TabMovesTheFocusInTabOrderAndEnterClicksTheDefaultButton
 TEST_F(TLayoutFormTest, TheScrollBoxScrollsRowsOfPanels) {
   auto& rows = Find<TScrollBox>("Rows");
   std::vector<TPanel*> panels;
+  rows.Hide();  // filled while hidden, as the reading column is: measured once when shown
   for (int k = 0; k < 20; ++k) {
     auto* panel = new TPanel(Notes);
     panel->SetParent(&rows);
@@ -163,6 +164,7 @@ TEST_F(TLayoutFormTest, TheScrollBoxScrollsRowsOfPanels) {
     panel->SetCaption("row " + std::to_string(k));
     panels.push_back(panel);
   }
+  rows.Show();
   Driver.Process();
   EXPECT_EQ(rows.VertScrollBar().GetRange(), 20 * 28);
   EXPECT_TRUE(rows.VertScrollBar().IsScrollBarVisible());
