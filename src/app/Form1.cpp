@@ -26,7 +26,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   BindLayoutComponents();
 }
 
-TForm1::~TForm1() = default;
+// Marks the window and its components as going before the rows (members) are
+// freed, so the side column does not re-measure itself once per removed row.
+TForm1::~TForm1() { Destroying(); }
 
 template <class C>
 static C* LayoutComponent(TComponent& form, std::string_view name) {
