@@ -1,5 +1,7 @@
 #include "platform/win/DefWindowProc.h"
 
+#include "platform/win/CaptureLoop.h"
+
 #include "platform/gfx/SystemColors.h"
 #include "platform/win/ClassicFrame.h"
 #include "platform/win/Cursors.h"
@@ -70,30 +72,18 @@ bool TrackCaptionButton(TWindowSystem& system, HWND window, int hit) {
     }
   };
   press(true);
-  system.Mouse().SetCapture(window);
   bool released = false;
-  MSG msg;
-  while (system.Mouse().GetCapture() == window && system.Find(window) != nullptr) {
-    if (!system.PeekMessage(msg, 0, 0, 0, PM_REMOVE)) {
-      system.WaitMessage();
-      continue;
-    }
-    if (msg.message == WM_QUIT) {
-      system.PostQuitMessage(int(msg.wParam));
-      break;
-    }
+  RunCaptureLoop(system, window, [&](const MSG& msg) {
     if (msg.hwnd == window && msg.message == WM_MOUSEMOVE) {
       press(over(msg.pt));
-      continue;
+      return TCaptureStep::Handled;
     }
     if (msg.hwnd == window && msg.message == WM_LBUTTONUP) {
       released = over(msg.pt);
-      break;
+      return TCaptureStep::Stop;
     }
-    system.TranslateMessage(msg);
-    system.DispatchMessage(msg);
-  }
-  if (system.Mouse().GetCapture() == window) system.Mouse().ReleaseCapture();
+    return TCaptureStep::PassOn;
+  });
   press(false);
   return released;
 }

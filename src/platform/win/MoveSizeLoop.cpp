@@ -1,5 +1,7 @@
 #include "platform/win/MoveSizeLoop.h"
 
+#include "platform/win/CaptureLoop.h"
+
 #include "platform/win/KeyboardInput.h"
 #include "platform/win/Messages.h"
 #include "platform/win/MouseInput.h"
@@ -39,36 +41,24 @@ void RunMoveSizeLoop(TWindowSystem& system, HWND window, UINT edge, TPoint start
   const TRect original = w->Rect;
   const MINMAXINFO limits = system.Positioner().MinMaxInfo(window);
   system.SendMessage(window, WM_ENTERSIZEMOVE, 0, 0);
-  system.Mouse().SetCapture(window);
 
   const auto place = [&](const TRect& r) {
     system.Positioner().SetWindowPos(window, 0, r.Left, r.Top, r.Width(), r.Height(),
                                      SWP_NOZORDER | SWP_NOACTIVATE | (edge == 0 ? SWP_NOSIZE : 0));
   };
-  MSG msg;
-  while (system.Mouse().GetCapture() == window && system.Find(window) != nullptr) {
-    if (!system.PeekMessage(msg, 0, 0, 0, PM_REMOVE)) {
-      system.WaitMessage();
-      continue;
-    }
-    if (msg.message == WM_QUIT) {
-      system.PostQuitMessage(int(msg.wParam));
-      break;
-    }
+  RunCaptureLoop(system, window, [&](const MSG& msg) {
     if (msg.hwnd == window && msg.message == WM_MOUSEMOVE) {
       TRect r = Follow(original, edge, msg.pt - startScreen, limits);
       system.SendMessage(window, edge == 0 ? WM_MOVING : WM_SIZING, edge, LPARAM(&r));
       place(r);
-      continue;
+      return TCaptureStep::Handled;
     }
-    if (msg.hwnd == window && msg.message == WM_LBUTTONUP) break;
+    if (msg.hwnd == window && msg.message == WM_LBUTTONUP) return TCaptureStep::Stop;
     if (msg.message == WM_KEYDOWN && msg.wParam == WPARAM(VK_ESCAPE)) {
       place(original);
-      break;
+      return TCaptureStep::Stop;
     }
-    system.TranslateMessage(msg);
-    system.DispatchMessage(msg);
-  }
-  if (system.Mouse().GetCapture() == window) system.Mouse().ReleaseCapture();
+    return TCaptureStep::PassOn;
+  });
   system.SendMessage(window, WM_EXITSIZEMOVE, 0, 0);
 }
