@@ -3,7 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/Timer.h"
 #include "platform/framework/ClassRegistry.h"
-#include "skin/PropertyStream.h"
+#include "platform/framework/streams/PropertyStream.h"
 
 void ReadFormLayout(TComponent& root, std::string_view layoutText) {
   TStringStream text(layoutText);

@@ -1,8 +1,8 @@
 #include "platform/framework/Strings.h"
 
 #include "platform/framework/Published.h"
-#include "skin/Reader.h"
-#include "skin/Writer.h"
+#include "platform/framework/streams/Reader.h"
+#include "platform/framework/streams/Writer.h"
 
 DEFINE_CLASS(TStrings)
 DEFINE_CLASS(TStringList)

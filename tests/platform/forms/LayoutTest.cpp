@@ -10,7 +10,7 @@
 #include "platform/framework/Strings.h"
 #include "platform/image/IconFile.h"
 #include "platform/win/WinApi.h"
-#include "skin/PropertyStream.h"
+#include "platform/framework/streams/PropertyStream.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "skin/ValueReader.h"
+#include "platform/framework/streams/ValueReader.h"
 
 #include "platform/text/Encoding.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/framework/Stream.h"
-#include "skin/PropertyStream.h"
+#include "platform/framework/streams/PropertyStream.h"
 
 #include <initializer_list>
 #include <string>

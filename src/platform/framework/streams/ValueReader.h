@@ -9,8 +9,8 @@
 #pragma once
 
 #include "platform/framework/Stream.h"
-#include "skin/Float80.h"
-#include "skin/PropertyStreamFormat.h"
+#include "platform/framework/streams/Float80.h"
+#include "platform/framework/streams/PropertyStreamFormat.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "platform/framework/ClassRegistry.h"
 #include "platform/framework/Published.h"
-#include "skin/PropertyStream.h"
+#include "platform/framework/streams/PropertyStream.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Stream.h"
-#include "skin/PropertyStream.h"
+#include "platform/framework/streams/PropertyStream.h"
 
 #include <cstdint>
 #include <memory>

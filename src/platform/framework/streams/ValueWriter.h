@@ -11,7 +11,7 @@
 #pragma once
 
 #include "platform/framework/Stream.h"
-#include "skin/PropertyStreamFormat.h"
+#include "platform/framework/streams/PropertyStreamFormat.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,9 +1,9 @@
 // The binary form of a property stream written out as canonical text.
 #include "platform/text/Encoding.h"
 #include "platform/text/GbkCharacters.h"
-#include "skin/FloatText.h"
-#include "skin/PropertyStream.h"
-#include "skin/ValueReader.h"
+#include "platform/framework/streams/FloatText.h"
+#include "platform/framework/streams/PropertyStream.h"
+#include "platform/framework/streams/ValueReader.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "skin/Writer.h"
+#include "platform/framework/streams/Writer.h"
 
 #include "platform/framework/Collection.h"
 #include "platform/framework/Component.h"
-#include "skin/PropertyStream.h"
+#include "platform/framework/streams/PropertyStream.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "skin/Reader.h"
+#include "platform/framework/streams/Reader.h"
 
 #include "platform/framework/ClassRegistry.h"
 #include "platform/framework/Collection.h"
 #include "platform/framework/Component.h"
 #include "platform/framework/GlobalComponents.h"
-#include "skin/PropertyStream.h"
+#include "platform/framework/streams/PropertyStream.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "skin/FloatText.h"
+#include "platform/framework/streams/FloatText.h"
 
 #include <charconv>
 #include <cmath>

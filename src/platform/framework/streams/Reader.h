@@ -29,7 +29,7 @@
 #pragma once
 
 #include "platform/framework/Filer.h"
-#include "skin/ValueReader.h"
+#include "platform/framework/streams/ValueReader.h"
 
 #include <string>
 #include <vector>

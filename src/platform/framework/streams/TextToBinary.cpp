@@ -1,8 +1,8 @@
 // The text form of a property stream converted into the binary form.
 #include "platform/framework/Exceptions.h"
-#include "skin/PropertyStream.h"
-#include "skin/TextParser.h"
-#include "skin/ValueWriter.h"
+#include "platform/framework/streams/PropertyStream.h"
+#include "platform/framework/streams/TextParser.h"
+#include "platform/framework/streams/ValueWriter.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "StreamBytes.h"
 
 #include "platform/framework/Exceptions.h"
-#include "skin/ValueWriter.h"
+#include "platform/framework/streams/ValueWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #pragma once
 
 #include "platform/framework/Filer.h"
-#include "skin/ValueWriter.h"
+#include "platform/framework/streams/ValueWriter.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#include "skin/Float80.h"
-#include "skin/FloatText.h"
+#include "platform/framework/streams/Float80.h"
+#include "platform/framework/streams/FloatText.h"
 
 #include <gtest/gtest.h>
 

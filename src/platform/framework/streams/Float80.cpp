@@ -1,4 +1,4 @@
-#include "skin/Float80.h"
+#include "platform/framework/streams/Float80.h"
 
 #include <bit>
 #include <cstring>

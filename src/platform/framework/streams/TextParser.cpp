@@ -1,8 +1,8 @@
-#include "skin/TextParser.h"
+#include "platform/framework/streams/TextParser.h"
 
 #include "platform/framework/TypeInfo.h"
 #include "platform/text/Encoding.h"
-#include "skin/FloatText.h"
+#include "platform/framework/streams/FloatText.h"
 
 #include <algorithm>
 #include <charconv>

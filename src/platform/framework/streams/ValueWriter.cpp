@@ -1,8 +1,8 @@
-#include "skin/ValueWriter.h"
+#include "platform/framework/streams/ValueWriter.h"
 
 #include "platform/framework/TypeInfo.h"
 #include "platform/text/Encoding.h"
-#include "skin/Float80.h"
+#include "platform/framework/streams/Float80.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 // back into a binary stream that reproduces itself through text.
 #include "platform/framework/Exceptions.h"
 #include "platform/framework/Stream.h"
-#include "skin/PropertyStream.h"
+#include "platform/framework/streams/PropertyStream.h"
 
 #include <cstdint>
 #include <cstdlib>
