@@ -6,6 +6,7 @@
 #include "platform/framework/streams/ValueReader.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -60,13 +61,16 @@ private:
     WriteStr("end\r\n");
   }
 
+  // Errors name the property being read: a collection item's own property
+  // while in the item, the enclosing one again after it.
   void ConvertProperty() {
     WriteIndent();
-    FPropName = FReader.ReadStr();
+    std::string enclosing = std::exchange(FPropName, FReader.ReadStr());
     WriteStr(FPropName);
     WriteStr(" = ");
     ConvertValue();
     WriteStr("\r\n");
+    FPropName = std::move(enclosing);
   }
 
   void ConvertValue() {
@@ -79,7 +83,7 @@ private:
       case vaInt64: WriteStr(std::to_string(FReader.ReadInt64())); return;
       case vaExtended:
         FReader.ReadValue();
-        WriteStr(FloatToText(ExtendedToDouble(FReader.ReadExtendedPayload())));
+        WriteStr(FloatToText(FReader.ReadExtendedPayload()));
         return;
       case vaSingle:
         FReader.ReadValue();

@@ -1,14 +1,16 @@
 #include "platform/framework/streams/Float80.h"
 
 #include <bit>
-#include <cstring>
 #include <limits>
 
 namespace {
 
 constexpr int ExtendedBias = 16383;
 constexpr int DoubleBias = 1023;
+constexpr int MaxBiased = 0x7FFF;
 constexpr uint64_t IntegerBit = uint64_t(1) << 63;
+// The exponent of the mantissa's lowest bit in subnormal numbers.
+constexpr int SubnormalExponent = 1 - ExtendedBias - 63;
 
 // value >> shift, rounded half to even.
 uint64_t ShiftRightRounded(uint64_t value, int shift) {
@@ -26,26 +28,7 @@ double Signed(bool negative, uint64_t magnitudeBits) {
   return std::bit_cast<double>(magnitudeBits | (negative ? IntegerBit : 0));
 }
 
-}  // namespace
-
-TExtended80 DoubleToExtended(double value) {
-  uint64_t bits = std::bit_cast<uint64_t>(value);
-  bool negative = (bits >> 63) != 0;
-  int exponent = int((bits >> 52) & 0x7FF);
-  uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
-  uint64_t mantissa = 0;
-  int biased = 0;
-  if (exponent == 0x7FF) {
-    biased = 0x7FFF;
-    mantissa = IntegerBit | (fraction << 11);
-  } else if (exponent != 0) {
-    biased = exponent - DoubleBias + ExtendedBias;
-    mantissa = IntegerBit | (fraction << 11);
-  } else if (fraction != 0) {
-    int shift = std::countl_zero(fraction);
-    mantissa = fraction << shift;
-    biased = 1 - DoubleBias + ExtendedBias - (shift - 11);
-  }
+TExtended80 Encode(bool negative, uint64_t mantissa, int biased) {
   TExtended80 result{};
   for (int i = 0; i < 8; ++i) result[size_t(i)] = uint8_t(mantissa >> (8 * i));
   uint16_t signExponent = uint16_t(biased | (negative ? 0x8000 : 0));
@@ -54,13 +37,34 @@ TExtended80 DoubleToExtended(double value) {
   return result;
 }
 
-double ExtendedToDouble(const TExtended80& value) {
+struct TFields {
+  bool Negative;
+  uint64_t Mantissa;
+  int Biased;
+};
+
+TFields Decode(const TExtended80& value) {
   uint64_t mantissa = 0;
   for (int i = 0; i < 8; ++i) mantissa |= uint64_t(value[size_t(i)]) << (8 * i);
   int signExponent = value[8] | (value[9] << 8);
-  bool negative = (signExponent & 0x8000) != 0;
-  int biased = signExponent & 0x7FFF;
-  if (biased == 0x7FFF) {
+  return {(signExponent & 0x8000) != 0, mantissa, signExponent & MaxBiased};
+}
+
+}  // namespace
+
+TExtended80 DoubleToExtended(double value) {
+  uint64_t bits = std::bit_cast<uint64_t>(value);
+  bool negative = (bits >> 63) != 0;
+  int exponent = int((bits >> 52) & 0x7FF);
+  uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
+  if (exponent == 0x7FF) return Encode(negative, IntegerBit | (fraction << 11), MaxBiased);
+  if (exponent != 0) return Encode(negative, IntegerBit | (fraction << 11), exponent - DoubleBias + ExtendedBias);
+  return BinaryToExtended({negative, fraction, 1 - DoubleBias - 52});
+}
+
+double ExtendedToDouble(const TExtended80& value) {
+  auto [negative, mantissa, biased] = Decode(value);
+  if (biased == MaxBiased) {
     bool infinite = (mantissa << 1) == 0;
     return Signed(negative, std::bit_cast<uint64_t>(infinite ? std::numeric_limits<double>::infinity()
                                                              : std::numeric_limits<double>::quiet_NaN()));
@@ -86,4 +90,22 @@ double ExtendedToDouble(const TExtended80& value) {
   // carry into the smallest normal exponent, which the encoding absorbs.
   int subnormalShift = 11 + (1 - DoubleBias - exponent);
   return Signed(negative, ShiftRightRounded(mantissa, subnormalShift));
+}
+
+std::optional<TBinaryValue> ExtendedToBinary(const TExtended80& value) {
+  auto [negative, mantissa, biased] = Decode(value);
+  if (biased == MaxBiased) return std::nullopt;
+  // A clear integer bit with a non-zero exponent (an unnormal) still means
+  // mantissa x 2^(exponent - 63).
+  return TBinaryValue{negative, mantissa, (biased == 0 ? 1 : biased) - ExtendedBias - 63};
+}
+
+TExtended80 BinaryToExtended(const TBinaryValue& value) {
+  if (value.Significand == 0) return Encode(value.Negative, 0, 0);
+  int shift = std::countl_zero(value.Significand);
+  int biased = value.Exponent - shift + 63 + ExtendedBias;
+  if (biased >= 1) return Encode(value.Negative, value.Significand << shift, biased);
+  int subnormalShift = value.Exponent - SubnormalExponent;
+  uint64_t mantissa = subnormalShift >= 0 ? value.Significand << subnormalShift : value.Significand >> -subnormalShift;
+  return Encode(value.Negative, mantissa, 0);
 }

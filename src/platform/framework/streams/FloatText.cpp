@@ -1,27 +1,305 @@
 #include "platform/framework/streams/FloatText.h"
 
-#include <charconv>
+#include "platform/framework/streams/BigUnsigned.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
-std::string FloatToText(double value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
-  if (value == 0) return "0";
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  std::string text(buffer, result.ptr);
-  size_t e = text.find('e');
-  if (e == std::string::npos) return text;
-  // "1.5e+20" becomes "1.5E20", "1e-05" becomes "1E-5".
-  std::string exponent = text.substr(e + 1);
-  bool negative = exponent.front() == '-';
-  size_t digits = exponent.find_first_not_of("+-0");
-  return text.substr(0, e) + "E" + (negative ? "-" : "") + exponent.substr(digits);
+namespace {
+
+using TUint128 = unsigned __int128;
+
+// Digits x 10^Exponent, the digits without leading or trailing zeros (none
+// for zero).
+struct TDecimal {
+  bool Negative = false;
+  std::string Digits;
+  int64_t Exponent = 0;
+  // The value lies in [10^(Magnitude - 1), 10^Magnitude).
+  int64_t Magnitude() const { return int64_t(Digits.size()) + Exponent; }
+};
+
+// (Integer + f) x 2^Exponent with 0 <= f < 1, f > 0 exactly when Inexact.
+struct TScaled {
+  TUint128 Integer;
+  int Exponent;
+  bool Inexact;
+};
+
+constexpr int64_t ExponentLimit = 1'000'000'000;
+
+constexpr auto PowersOf10 = [] {
+  std::array<uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+int BitLength(TUint128 value) {
+  auto high = uint64_t(value >> 64);
+  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(uint64_t(value));
 }
 
-std::optional<double> TextToFloat(std::string_view text) {
-  double value = 0;
-  auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
-  return value;
+// The digits of the exponent part; saturates far beyond any float's range.
+std::optional<int64_t> ParseExponent(std::string_view text) {
+  bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  int64_t value = 0;
+  for (char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = std::min(ExponentLimit, value * 10 + (c - '0'));
+  }
+  return negative ? -value : value;
 }
+
+std::optional<TDecimal> ParseDecimal(std::string_view text) {
+  TDecimal decimal;
+  size_t i = 0;
+  if (i < text.size() && text[i] == '-') {
+    decimal.Negative = true;
+    ++i;
+  }
+  bool seenDigit = false;
+  bool seenPoint = false;
+  for (; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '.' && !seenPoint) {
+      seenPoint = true;
+      continue;
+    }
+    if (!IsDigit(c)) break;
+    seenDigit = true;
+    if (seenPoint) --decimal.Exponent;
+    if (c != '0' || !decimal.Digits.empty()) decimal.Digits += c;
+  }
+  if (!seenDigit) return std::nullopt;
+  if (i < text.size()) {
+    if (text[i] != 'e' && text[i] != 'E') return std::nullopt;
+    auto exponent = ParseExponent(text.substr(i + 1));
+    if (!exponent) return std::nullopt;
+    decimal.Exponent += *exponent;
+  }
+  while (!decimal.Digits.empty() && decimal.Digits.back() == '0') {
+    decimal.Digits.pop_back();
+    ++decimal.Exponent;
+  }
+  if (decimal.Digits.empty()) decimal.Exponent = 0;
+  return decimal;
+}
+
+// The decimal's magnitude scaled by a power of two, with at least
+// `precision` + 2 bits unless it is exact. Short numbers (the usual ones)
+// fit 128 bits; others take exact big-number arithmetic.
+TScaled ScaleDecimal(const TDecimal& decimal, int precision) {
+  if (decimal.Digits.size() < PowersOf10.size() && decimal.Exponent >= -18 && decimal.Exponent < 20) {
+    uint64_t digits = 0;
+    for (char c : decimal.Digits) digits = digits * 10 + uint64_t(c - '0');
+    if (decimal.Exponent >= 0) return {TUint128(digits) * PowersOf10[size_t(decimal.Exponent)], 0, false};
+    // Dividing 128 bits by at most 10^18 (< 2^60) leaves more than 67 bits.
+    int shift = 128 - BitLength(digits);
+    TUint128 numerator = TUint128(digits) << shift;
+    uint64_t denominator = PowersOf10[size_t(-decimal.Exponent)];
+    return {numerator / denominator, -shift, numerator % denominator != 0};
+  }
+  TBigUnsigned numerator = TBigUnsigned::FromDigits(decimal.Digits);
+  TBigUnsigned denominator(1);
+  if (decimal.Exponent >= 0)
+    numerator.MultiplyByPowerOf10(int(decimal.Exponent));
+  else
+    denominator.MultiplyByPowerOf10(int(-decimal.Exponent));
+  int shift = precision + 2 - (numerator.BitLength() - denominator.BitLength());
+  if (shift > 0)
+    numerator.ShiftLeft(shift);
+  else
+    denominator.ShiftLeft(-shift);
+  TSmallQuotient quotient = DivideSmall(std::move(numerator), std::move(denominator));
+  return {quotient.Quotient, -shift, quotient.Inexact};
+}
+
+// Rounds to nearest, ties to even, into the format; nothing on overflow.
+std::optional<TBinaryValue> RoundToFormat(const TScaled& value, bool negative, const TFloatFormat& format) {
+  int length = BitLength(value.Integer);
+  int top = length - 1 + value.Exponent;
+  int step = std::max(top, format.MinExponent) - format.Precision + 1;
+  int shift = step - value.Exponent;
+  TUint128 kept = 0;
+  bool roundUp = false;
+  if (shift <= 0) {
+    kept = value.Integer << -shift;
+  } else if (shift <= length) {
+    kept = shift == 128 ? 0 : value.Integer >> shift;
+    TUint128 rest = shift == 128 ? value.Integer : value.Integer & ((TUint128(1) << shift) - 1);
+    TUint128 half = TUint128(1) << (shift - 1);
+    roundUp = rest > half || (rest == half && (value.Inexact || (kept & 1) != 0));
+  }  // else the value is below half the smallest step: zero.
+  kept += roundUp;
+  if (kept == TUint128(1) << format.Precision) {
+    kept >>= 1;
+    ++step;
+  }
+  if (kept != 0 && step + BitLength(kept) - 1 > format.MaxExponent) return std::nullopt;
+  return TBinaryValue{negative, uint64_t(kept), step};
+}
+
+TBinaryValue Largest(const TFloatFormat& format) {
+  return {false, ~uint64_t(0) >> (64 - format.Precision), format.MaxExponent - format.Precision + 1};
+}
+
+std::string ShowBinary(const TBinaryValue& value);
+
+// Values above the largest number that still read as it: up to the text
+// shown for it, which is rounded and may lie above it.
+std::optional<TBinaryValue> ReadAboveLargest(const TDecimal& decimal, const TFloatFormat& format) {
+  TBinaryValue largest = Largest(format);
+  std::optional<TDecimal> shown = ParseDecimal(ShowBinary(largest));
+  bool notAbove = decimal.Magnitude() != shown->Magnitude() ? decimal.Magnitude() < shown->Magnitude()
+                                                            : decimal.Digits <= shown->Digits;
+  if (!notAbove) return std::nullopt;
+  largest.Negative = decimal.Negative;
+  return largest;
+}
+
+std::optional<TBinaryValue> DecimalToBinary(const TDecimal& decimal, const TFloatFormat& format) {
+  if (decimal.Digits.empty()) return TBinaryValue{decimal.Negative, 0, 0};
+  // 8^(m - 1) <= 10^(m - 1) <= value < 10^m <= 8^m (the last for m <= 0)
+  // settles values far out of range without big numbers.
+  int64_t magnitude = decimal.Magnitude();
+  if (3 * (magnitude - 1) >= format.MaxExponent + 2) return ReadAboveLargest(decimal, format);
+  if (3 * magnitude <= format.MinExponent - format.Precision) return TBinaryValue{decimal.Negative, 0, 0};
+  std::optional<TBinaryValue> rounded = RoundToFormat(ScaleDecimal(decimal, format.Precision), decimal.Negative, format);
+  return rounded ? rounded : ReadAboveLargest(decimal, format);
+}
+
+template <typename TAssemble>
+auto ReadFloat(std::string_view text, const TFloatFormat& format, TAssemble assemble)
+    -> std::optional<decltype(assemble(TBinaryValue{}))> {
+  std::optional<TDecimal> decimal = ParseDecimal(text);
+  if (!decimal) return std::nullopt;
+  std::optional<TBinaryValue> value = DecimalToBinary(*decimal, format);
+  if (!value) return std::nullopt;
+  return assemble(*value);
+}
+
+// The rounded value fits the type's own precision, so scaling it is exact.
+template <typename TFloat>
+TFloat Assemble(const TBinaryValue& value) {
+  TFloat magnitude = std::ldexp(TFloat(value.Significand), value.Exponent);
+  return value.Negative ? -magnitude : magnitude;
+}
+
+// Significant digits of a value, the first one standing for 10^Exponent.
+struct TDecimalDigits {
+  std::string Digits;
+  int Exponent;
+};
+
+// floor(value x 10^scale) and whether a remainder was left.
+TSmallQuotient ScaledFloor(const TBinaryValue& value, int scale) {
+  TBigUnsigned numerator(value.Significand);
+  TBigUnsigned denominator(1);
+  if (value.Exponent >= 0)
+    numerator.ShiftLeft(value.Exponent);
+  else
+    denominator.ShiftLeft(-value.Exponent);
+  if (scale >= 0)
+    numerator.MultiplyByPowerOf10(scale);
+  else
+    denominator.MultiplyByPowerOf10(-scale);
+  return DivideSmall(std::move(numerator), std::move(denominator));
+}
+
+constexpr int ShownDigits = 15;
+
+// The non-zero value rounded to 15 significant digits, ties to even, with
+// trailing zeros dropped.
+TDecimalDigits RoundToShownDigits(const TBinaryValue& value) {
+  // floor(top x log10(2)) to within one, lowered so that the scaled value
+  // has 17 to 20 digits: one more than shown decides the rounding.
+  int top = int(std::bit_width(value.Significand)) - 1 + value.Exponent;
+  int estimate = int((int64_t(top) * 78913) >> 18) - 2;
+  int scale = ShownDigits - estimate;
+  auto [scaled, inexact] = ScaledFloor(value, scale);
+  int exponent = -scale;  // scaled x 10^exponent
+  while (scaled >= PowersOf10[ShownDigits + 1]) {
+    inexact = inexact || scaled % 10 != 0;
+    scaled /= 10;
+    ++exponent;
+  }
+  unsigned lastDigit = unsigned(scaled % 10);
+  uint64_t digits = uint64_t(scaled / 10);
+  ++exponent;
+  if (lastDigit > 5 || (lastDigit == 5 && (inexact || (digits & 1) != 0))) ++digits;
+  if (digits == PowersOf10[ShownDigits]) {
+    digits /= 10;
+    ++exponent;
+  }
+  std::string text = std::to_string(digits);
+  text.erase(text.find_last_not_of('0') + 1);
+  return {text, exponent + ShownDigits - 1};
+}
+
+// The general form: plain digits for exponents from -4 to 14, else
+// d.dddE<exponent>.
+std::string GeneralForm(const TDecimalDigits& value) {
+  const std::string& digits = value.Digits;
+  int exponent = value.Exponent;
+  if (exponent < -4 || exponent >= ShownDigits) {
+    std::string text = digits.substr(0, 1);
+    if (digits.size() > 1) text += "." + digits.substr(1);
+    return text + "E" + std::to_string(exponent);
+  }
+  if (exponent < 0) return "0." + std::string(size_t(-exponent - 1), '0') + digits;
+  size_t integerDigits = size_t(exponent) + 1;
+  if (digits.size() <= integerDigits) return digits + std::string(integerDigits - digits.size(), '0');
+  return digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+}
+
+std::string ShowBinary(const TBinaryValue& value) {
+  if (value.Significand == 0) return "0";
+  return (value.Negative ? "-" : "") + GeneralForm(RoundToShownDigits(value));
+}
+
+std::optional<int64_t> DecimalToCurrency(const TDecimal& decimal) {
+  int64_t magnitude = decimal.Magnitude();
+  if (magnitude > 19) return std::nullopt;  // at least 10^19, beyond 64 bits
+  const std::string& digits = decimal.Digits;
+  TUint128 integer = 0;
+  for (int64_t i = 0; i < magnitude; ++i) integer = integer * 10 + (size_t(i) < digits.size() ? digits[size_t(i)] - '0' : 0);
+  // The first digit after the point, and whether any follow it.
+  bool hasFraction = magnitude >= 0 && size_t(magnitude) < digits.size();
+  int firstFraction = hasFraction ? digits[size_t(magnitude)] - '0' : 0;
+  bool moreFraction = hasFraction && size_t(magnitude) + 1 < digits.size();
+  if (firstFraction > 5 || (firstFraction == 5 && (moreFraction || (integer & 1) != 0))) ++integer;
+  TUint128 limit = (TUint128(1) << 63) - (decimal.Negative ? 0 : 1);
+  if (integer > limit) return std::nullopt;
+  auto magnitudeBits = uint64_t(integer);
+  return int64_t(decimal.Negative ? 0 - magnitudeBits : magnitudeBits);
+}
+
+}  // namespace
+
+std::optional<TExtended80> TextToExtended(std::string_view text) {
+  return ReadFloat(text, ExtendedFormat, BinaryToExtended);
+}
+
+std::optional<double> TextToDouble(std::string_view text) { return ReadFloat(text, DoubleFormat, Assemble<double>); }
+
+std::optional<float> TextToSingle(std::string_view text) { return ReadFloat(text, SingleFormat, Assemble<float>); }
+
+std::optional<int64_t> TextToCurrency(std::string_view text) {
+  std::optional<TDecimal> decimal = ParseDecimal(text);
+  return decimal ? DecimalToCurrency(*decimal) : std::nullopt;
+}
+
+std::string FloatToText(const TExtended80& value) {
+  if (std::optional<TBinaryValue> binary = ExtendedToBinary(value)) return ShowBinary(*binary);
+  double special = ExtendedToDouble(value);
+  return std::isnan(special) ? "NAN" : special > 0 ? "INF" : "-INF";
+}
+
+std::string FloatToText(double value) { return FloatToText(DoubleToExtended(value)); }

@@ -2,7 +2,6 @@
 
 #include "platform/framework/TypeInfo.h"
 #include "platform/text/Encoding.h"
-#include "platform/framework/streams/FloatText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -111,6 +110,7 @@ char TParser::ScanString() {
     char c = CharAt(FSourcePtr);
     if (c == '#') {
       ++FSourcePtr;
+      if (!IsDigit(CharAt(FSourcePtr))) Error("Invalid string constant");
       int32_t code = 0;
       for (; IsDigit(CharAt(FSourcePtr)); ++FSourcePtr) {
         code = code * 10 + (CharAt(FSourcePtr) - '0');
@@ -183,22 +183,10 @@ int64_t TParser::TokenInt() const {
   return value;
 }
 
-double TParser::TokenFloat() const {
+std::string_view TParser::TokenFloatText() const {
   std::string_view text(FData.data() + FTokenPtr, FSourcePtr - FTokenPtr);
   if (FFloatType != '\0') text.remove_suffix(1);
-  auto value = TextToFloat(text);
-  if (!value) Error("Invalid property value");
-  return *value;
-}
-
-std::string TParser::TokenComponentIdent() {
-  CheckToken(toSymbol);
-  while (CharAt(FSourcePtr) == '.') {
-    ++FSourcePtr;
-    if (!IsLetter(CharAt(FSourcePtr))) Error("Identifier expected");
-    ScanIdentifier();
-  }
-  return TokenString();
+  return text;
 }
 
 bool TParser::TokenSymbolIs(std::string_view symbol) const {

@@ -4,7 +4,7 @@
 // ends the text. Tokens: identifiers (toSymbol), integers ("-"? digits, or
 // "$" hex digits), floats (an integer continued by "+-.Ee" and digits, with
 // an optional suffix S, C or D), strings (quoted pieces with '' for a quote
-// and #nnn control pieces; any control code of 128 or more makes the string
+// and #nnn control pieces, each with at least one digit; any control code of 128 or more makes the string
 // wide: toWString) and any other single byte. The text is read through a
 // 4096-byte window that always ends at a line start, so every line must fit
 // it ("Line too long"). Errors are EParserError "<message> on line <n>".
@@ -37,11 +37,10 @@ public:
   // Strings as wide text: 8-bit strings widened from GBK.
   std::u16string TokenWideString() const;
   int64_t TokenInt() const;
-  double TokenFloat() const;
+  // A float token's number without its suffix letter.
+  std::string_view TokenFloatText() const;
   // The suffix letter of a float token ('\0' for none), in lower case.
   char FloatType() const { return FFloatType; }
-  // The current identifier and any ".identifier" parts directly after it.
-  std::string TokenComponentIdent();
   bool TokenSymbolIs(std::string_view symbol) const;
 
   void CheckToken(char token) const;

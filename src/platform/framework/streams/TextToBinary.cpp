@@ -1,11 +1,10 @@
 // The text form of a property stream converted into the binary form.
 #include "platform/framework/Exceptions.h"
+#include "platform/framework/streams/FloatText.h"
 #include "platform/framework/streams/PropertyStream.h"
 #include "platform/framework/streams/TextParser.h"
 #include "platform/framework/streams/ValueWriter.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -76,17 +75,21 @@ private:
     FParser.NextToken();
   }
 
-  void ConvertProperty() {
+  // Identifiers joined by "." (blanks allowed around the dots); leaves the
+  // token after them.
+  std::string ReadDottedName() {
     FParser.CheckToken(toSymbol);
-    std::string path = FParser.TokenString();
-    FParser.NextToken();
-    while (FParser.Token() == '.') {
+    std::string name = FParser.TokenString();
+    while (FParser.NextToken() == '.') {
       FParser.NextToken();
       FParser.CheckToken(toSymbol);
-      path += '.' + FParser.TokenString();
-      FParser.NextToken();
+      name += '.' + FParser.TokenString();
     }
-    FWriter.WriteStr(path);
+    return name;
+  }
+
+  void ConvertProperty() {
+    FWriter.WriteStr(ReadDottedName());
     FParser.CheckToken('=');
     FParser.NextToken();
     ConvertValue();
@@ -109,7 +112,7 @@ private:
     switch (FParser.Token()) {
       case toString:
       case toWString: FWriter.WriteWideString(CombineString()); return;
-      case toSymbol: FWriter.WriteIdent(FParser.TokenComponentIdent()); break;
+      case toSymbol: FWriter.WriteIdent(ReadDottedName()); return;
       case toInteger: FWriter.WriteInteger(FParser.TokenInt()); break;
       case toFloat: ConvertFloat(); break;
       case '[': ConvertSet(); break;
@@ -121,33 +124,21 @@ private:
     FParser.NextToken();
   }
 
+  // Each kind is rounded once, straight from the decimal text.
   void ConvertFloat() {
+    std::string_view number = FParser.TokenFloatText();
     switch (FParser.FloatType()) {
-      case 's': FWriter.WriteSingle(SingleToken()); return;
-      case 'd': FWriter.WriteDate(FParser.TokenFloat()); return;
-      case 'c': FWriter.WriteCurrency(CurrencyToken()); return;
-      default: FWriter.WriteFloat(FParser.TokenFloat()); return;
+      case 's': FWriter.WriteSingle(ValidNumber(TextToSingle(number))); return;
+      case 'd': FWriter.WriteDate(ValidNumber(TextToDouble(number))); return;
+      case 'c': FWriter.WriteCurrency(ValidNumber(TextToCurrency(number))); return;
+      default: FWriter.WriteExtended(ValidNumber(TextToExtended(number))); return;
     }
   }
 
-  float SingleToken() {
-    double value = FParser.TokenFloat();
-    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
-      FParser.Error("Invalid property value");
-    return float(value);
-  }
-
-  // A currency token shows the stored integer (the value x 10000).
-  int64_t CurrencyToken() {
-    std::string number = FParser.TokenString();
-    number.pop_back();
-    // Plain integers are taken exactly: a double keeps only 53 bits.
-    int64_t exact = 0;
-    auto result = std::from_chars(number.data(), number.data() + number.size(), exact);
-    if (result.ec == std::errc() && result.ptr == number.data() + number.size()) return exact;
-    double value = std::nearbyint(FParser.TokenFloat());
-    if (!(value >= -0x1p63 && value < 0x1p63)) FParser.Error("Invalid property value");
-    return int64_t(value);
+  template <typename T>
+  T ValidNumber(const std::optional<T>& value) const {
+    if (!value) FParser.Error("Invalid property value");
+    return *value;
   }
 
   void ConvertSet() {

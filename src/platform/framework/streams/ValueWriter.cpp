@@ -2,7 +2,6 @@
 
 #include "platform/framework/TypeInfo.h"
 #include "platform/text/Encoding.h"
-#include "platform/framework/streams/Float80.h"
 
 #include <algorithm>
 #include <bit>
@@ -92,10 +91,11 @@ void TValueWriter::WriteIdent(std::string_view ident) {
   }
 }
 
-void TValueWriter::WriteFloat(double value) {
+void TValueWriter::WriteFloat(double value) { WriteExtended(DoubleToExtended(value)); }
+
+void TValueWriter::WriteExtended(const TExtended80& value) {
   WriteValue(vaExtended);
-  TExtended80 extended = DoubleToExtended(value);
-  FStream.WriteBuffer(extended.data(), int64_t(extended.size()));
+  FStream.WriteBuffer(value.data(), int64_t(value.size()));
 }
 
 void TValueWriter::WriteSingle(float value) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "platform/framework/Stream.h"
+#include "platform/framework/streams/Float80.h"
 #include "platform/framework/streams/PropertyStreamFormat.h"
 
 #include <cstdint>
@@ -43,6 +44,7 @@ public:
   void WriteBoolean(bool value) { WriteValue(value ? vaTrue : vaFalse); }
   void WriteIdent(std::string_view ident);
   void WriteFloat(double value);
+  void WriteExtended(const TExtended80& value);
   void WriteSingle(float value);
   void WriteDate(double value);
   // The stored currency integer (the value x 10000).

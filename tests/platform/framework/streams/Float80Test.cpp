@@ -1,5 +1,4 @@
 #include "platform/framework/streams/Float80.h"
-#include "platform/framework/streams/FloatText.h"
 
 #include <gtest/gtest.h>
 
@@ -56,20 +55,30 @@ TEST(Float80Test, ExtraPrecisionRoundsHalfToEven) {
   EXPECT_EQ(ExtendedToDouble(Extended(0x4000000000000000, 0x3FFF)), 0.5);
 }
 
-TEST(FloatTextTest, GeneralFormWithFifteenDigits) {
+TEST(Float80Test, ExtendedNumbersComeApartIntoTheirExactValue) {
   struct TCase {
-    double Value;
-    const char* Text;
+    uint64_t Mantissa;
+    uint16_t SignExponent;
+    TBinaryValue Value;
   };
   const TCase cases[] = {
-      {1.5, "1.5"}, {100, "100"}, {0.0001, "0.0001"}, {0.00001, "1E-5"}, {1.5e20, "1.5E20"},
-      {1e15, "1E15"}, {123456789012345, "123456789012345"}, {0.1, "0.1"}, {1.0 / 3, "0.333333333333333"},
-      {-2.5e-7, "-2.5E-7"}, {0, "0"}, {std::numeric_limits<double>::infinity(), "INF"},
+      {0x8000000000000000, 0x3FFF, {false, 0x8000000000000000, -63}},
+      {0xC000000000000000, 0xC000, {true, 0xC000000000000000, -62}},
+      {0x0000000000000001, 0x0000, {false, 1, -16445}},
+      {0xFFFFFFFFFFFFFFFF, 0x7FFE, {false, 0xFFFFFFFFFFFFFFFF, 16320}},
+      {0, 0x8000, {true, 0, -16445}},
   };
-  for (const TCase& c : cases) EXPECT_EQ(FloatToText(c.Value), c.Text) << c.Value;
-  EXPECT_EQ(TextToFloat("1.5E20"), 1.5e20);
-  EXPECT_EQ(TextToFloat("-0.25"), -0.25);
-  EXPECT_EQ(TextToFloat("1.2.3"), std::nullopt);
-  EXPECT_EQ(TextToFloat("1e999"), std::nullopt);
-  EXPECT_EQ(TextToFloat(""), std::nullopt);
+  for (const TCase& c : cases) {
+    std::optional<TBinaryValue> value = ExtendedToBinary(Extended(c.Mantissa, c.SignExponent));
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(value->Negative, c.Value.Negative);
+    EXPECT_EQ(value->Significand, c.Value.Significand);
+    EXPECT_EQ(value->Exponent, c.Value.Exponent);
+    EXPECT_EQ(BinaryToExtended(c.Value), Extended(c.Mantissa, c.SignExponent));
+  }
+  // Put together from a value written another way: normalised, or subnormal.
+  EXPECT_EQ(BinaryToExtended({false, 3, 0}), Extended(0xC000000000000000, 0x4000));
+  EXPECT_EQ(BinaryToExtended({false, 4, -16447}), Extended(1, 0));
+  EXPECT_FALSE(ExtendedToBinary(Extended(0x8000000000000000, 0x7FFF)).has_value());
+  EXPECT_FALSE(ExtendedToBinary(Extended(0xC000000000000000, 0xFFFF)).has_value());
 }

@@ -10,24 +10,7 @@
 
 namespace {
 
-std::string ConvertValue(std::string_view value) { return TextToBinary("object A: TX\n P = " + std::string(value) + "\nend"); }
-
-// The value bytes of property P in a converted one-property object.
-std::string ValueBytes(std::string_view value) {
-  std::string binary = ConvertValue(value);
-  std::string prefix = "TPF0" + ShortStr("TX") + ShortStr("A") + ShortStr("P");
-  EXPECT_EQ(binary.substr(0, prefix.size()), prefix);
-  return binary.substr(prefix.size(), binary.size() - prefix.size() - 2);
-}
-
-std::string ParserError(std::string_view text) {
-  try {
-    TextToBinary(text);
-  } catch (const EParserError& error) {
-    return error.what();
-  }
-  return "no error";
-}
+std::string ConvertValue(std::string_view value) { return TextToBinary(OnePropertyText(value)); }
 
 std::string ReadError(std::string_view binary) {
   try {
@@ -95,6 +78,8 @@ TEST(TextFormTest, IdentifiersKeepTheirCaseExceptTheFourNamedValues) {
       {"null", Bytes({0}), "Null"},
       {"clBtnFace", "\x07" + ShortStr("clBtnFace"), "clBtnFace"},
       {"Form1.Button1", "\x07" + ShortStr("Form1.Button1"), "Form1.Button1"},
+      {"A . B", "\x07" + ShortStr("A.B"), "A.B"},
+      {"Form1.\n   Button1", "\x07" + ShortStr("Form1.Button1"), "Form1.Button1"},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(ValueBytes(c.Text), c.Bytes) << c.Text;
@@ -296,7 +281,11 @@ TEST(TextFormTest, TextErrorsNameTheLine) {
       {"object A: TX\n  P = 1e300s\nend", "Invalid property value on line 2"},
       {"object A: TX\n  P = 99999999999999999999\nend", "Invalid property value on line 2"},
       {"object A: TX\n  P = #70000\nend", "Invalid string constant on line 2"},
-      {"object A: TX\n  P = Form1.\nend", "Identifier expected on line 2"},
+      {"object A: TX\n  P = #\nend", "Invalid string constant on line 2"},
+      {"object A: TX\n  P = 'a'#\nend", "Invalid string constant on line 2"},
+      {"object A: TX\n  P = #'a'\nend", "Invalid string constant on line 2"},
+      {"object A: TX\n  P = Form1. 5\nend", "Identifier expected on line 2"},
+      {"object A: TX\n  P = Form1.\n", "Identifier expected on line 3"},
       {"object A: TX\n  P = 1\n", "Identifier expected on line 3"},
       {"object A: TX\n  object B: TY\n  end\n", "OBJECT expected on line 4"},
       {"", "OBJECT expected on line 1"},
@@ -349,6 +338,9 @@ TEST(BinaryFormTest, BinaryErrorsAreReadErrors) {
       {"TP", "Invalid stream format"},
       {header + ShortStr("Color") + Bytes({21}), "Error reading Frame.Color: 21"},
       {header + ShortStr("Color") + Bytes({0xF0}), "Error reading Frame.Color: 240"},
+      // Inside a collection item its own property is being read, after it the enclosing one again.
+      {header + ShortStr("P") + Bytes({14, 1}) + ShortStr("Q") + Bytes({21}), "Error reading Frame.Q: 21"},
+      {header + ShortStr("P") + Bytes({1, 14, 1}) + ShortStr("Q") + Bytes({2, 1, 0, 0, 21}), "Error reading Frame.P: 21"},
       {header + ShortStr("Color") + Bytes({4, 1, 2}), "Stream read error"},
       {header + ShortStr("Hint") + Bytes({12, 0xFF, 0xFF, 0xFF, 0x7F}) + "abc", "Stream read error"},
       {header + ShortStr("Hint") + Bytes({18, 0xFF, 0xFF, 0xFF, 0xFF}), "Stream read error"},
