@@ -11,14 +11,29 @@ namespace {
 
 using TUint128 = unsigned __int128;
 
-// Digits x 10^Exponent, the digits without leading or trailing zeros (none
-// for zero).
+// A decimal number as written: Mantissa runs from its first non-zero digit
+// to its last digit (the point may lie among them), and the magnitude is
+// those DigitCount digits, read as an integer, times 10^Exponent. Zero has
+// no digits. Short numbers also have that integer at hand.
 struct TDecimal {
+  static constexpr int64_t ShortDigits = 19;
+
   bool Negative = false;
-  std::string Digits;
+  std::string_view Mantissa;
+  int64_t DigitCount = 0;
   int64_t Exponent = 0;
+  uint64_t ShortInteger = 0;  // when DigitCount <= ShortDigits
+
   // The value lies in [10^(Magnitude - 1), 10^Magnitude).
-  int64_t Magnitude() const { return int64_t(Digits.size()) + Exponent; }
+  int64_t Magnitude() const { return DigitCount + Exponent; }
+  // The digits without the point and without trailing zeros.
+  std::string Digits() const {
+    std::string digits;
+    for (char c : Mantissa)
+      if (c != '.') digits += c;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits;
+  }
 };
 
 // (Integer + f) x 2^Exponent with 0 <= f < 1, f > 0 exactly when Inexact.
@@ -30,12 +45,15 @@ struct TScaled {
 
 constexpr int64_t ExponentLimit = 1'000'000'000;
 
-constexpr auto PowersOf10 = [] {
-  std::array<uint64_t, 20> powers{};
+template <typename T, size_t Count>
+constexpr std::array<T, Count> Powers(T base) {
+  std::array<T, Count> powers{};
   powers[0] = 1;
-  for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  for (size_t i = 1; i < Count; ++i) powers[i] = powers[i - 1] * base;
   return powers;
-}();
+}
+constexpr auto PowersOf10 = Powers<TUint128, 39>(10);
+constexpr auto PowersOf5 = Powers<uint64_t, 26>(5);
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -66,29 +84,32 @@ std::optional<TDecimal> ParseDecimal(std::string_view text) {
   }
   bool seenDigit = false;
   bool seenPoint = false;
+  size_t firstSignificant = 0;
   for (; i < text.size(); ++i) {
     char c = text[i];
-    if (c == '.' && !seenPoint) {
+    if (IsDigit(c)) {
+      seenDigit = true;
+      decimal.Exponent -= seenPoint;
+      if (c == '0' && decimal.DigitCount == 0) continue;
+      if (decimal.DigitCount++ == 0) firstSignificant = i;
+      if (decimal.DigitCount <= TDecimal::ShortDigits) decimal.ShortInteger = decimal.ShortInteger * 10 + uint64_t(c - '0');
+    } else if (c == '.' && !seenPoint) {
       seenPoint = true;
-      continue;
+    } else {
+      break;
     }
-    if (!IsDigit(c)) break;
-    seenDigit = true;
-    if (seenPoint) --decimal.Exponent;
-    if (c != '0' || !decimal.Digits.empty()) decimal.Digits += c;
   }
   if (!seenDigit) return std::nullopt;
   if (i < text.size()) {
     if (text[i] != 'e' && text[i] != 'E') return std::nullopt;
-    auto exponent = ParseExponent(text.substr(i + 1));
+    std::optional<int64_t> exponent = ParseExponent(text.substr(i + 1));
     if (!exponent) return std::nullopt;
     decimal.Exponent += *exponent;
   }
-  while (!decimal.Digits.empty() && decimal.Digits.back() == '0') {
-    decimal.Digits.pop_back();
-    ++decimal.Exponent;
-  }
-  if (decimal.Digits.empty()) decimal.Exponent = 0;
+  if (decimal.DigitCount == 0)
+    decimal.Exponent = 0;
+  else
+    decimal.Mantissa = text.substr(firstSignificant, i - firstSignificant);
   return decimal;
 }
 
@@ -96,22 +117,30 @@ std::optional<TDecimal> ParseDecimal(std::string_view text) {
 // `precision` + 2 bits unless it is exact. Short numbers (the usual ones)
 // fit 128 bits; others take exact big-number arithmetic.
 TScaled ScaleDecimal(const TDecimal& decimal, int precision) {
-  if (decimal.Digits.size() < PowersOf10.size() && decimal.Exponent >= -18 && decimal.Exponent < 20) {
-    uint64_t digits = 0;
-    for (char c : decimal.Digits) digits = digits * 10 + uint64_t(c - '0');
-    if (decimal.Exponent >= 0) return {TUint128(digits) * PowersOf10[size_t(decimal.Exponent)], 0, false};
-    // Dividing 128 bits by at most 10^18 (< 2^60) leaves more than 67 bits.
-    int shift = 128 - BitLength(digits);
-    TUint128 numerator = TUint128(digits) << shift;
-    uint64_t denominator = PowersOf10[size_t(-decimal.Exponent)];
-    return {numerator / denominator, -shift, numerator % denominator != 0};
+  if (decimal.DigitCount <= TDecimal::ShortDigits && decimal.Exponent >= -int64_t(PowersOf5.size() - 1) &&
+      decimal.Exponent < int64_t(PowersOf10.size())) {
+    uint64_t digits = decimal.ShortInteger;
+    if (decimal.Exponent >= 0) {
+      TUint128 power = PowersOf10[size_t(decimal.Exponent)];
+      if (BitLength(digits) + BitLength(power) <= 128) return {digits * power, 0, false};
+    } else {
+      // digits / 10^k = (digits / 5^k) x 2^-k; 128 bits divided by less than
+      // 2^59 leave more than 68.
+      int shift = 128 - BitLength(digits);
+      TUint128 numerator = TUint128(digits) << shift;
+      uint64_t denominator = PowersOf5[size_t(-decimal.Exponent)];
+      TUint128 quotient = numerator / denominator;
+      return {quotient, int(decimal.Exponent) - shift, quotient * denominator != numerator};
+    }
   }
-  TBigUnsigned numerator = TBigUnsigned::FromDigits(decimal.Digits);
+  std::string significant = decimal.Digits();
+  int64_t exponent = decimal.Magnitude() - int64_t(significant.size());
+  TBigUnsigned numerator = TBigUnsigned::FromDigits(significant);
   TBigUnsigned denominator(1);
-  if (decimal.Exponent >= 0)
-    numerator.MultiplyByPowerOf10(int(decimal.Exponent));
+  if (exponent >= 0)
+    numerator.MultiplyByPowerOf10(int(exponent));
   else
-    denominator.MultiplyByPowerOf10(int(-decimal.Exponent));
+    denominator.MultiplyByPowerOf10(int(-exponent));
   int shift = precision + 2 - (numerator.BitLength() - denominator.BitLength());
   if (shift > 0)
     numerator.ShiftLeft(shift);
@@ -156,16 +185,17 @@ std::string ShowBinary(const TBinaryValue& value);
 // shown for it, which is rounded and may lie above it.
 std::optional<TBinaryValue> ReadAboveLargest(const TDecimal& decimal, const TFloatFormat& format) {
   TBinaryValue largest = Largest(format);
-  std::optional<TDecimal> shown = ParseDecimal(ShowBinary(largest));
+  std::string shownText = ShowBinary(largest);
+  std::optional<TDecimal> shown = ParseDecimal(shownText);
   bool notAbove = decimal.Magnitude() != shown->Magnitude() ? decimal.Magnitude() < shown->Magnitude()
-                                                            : decimal.Digits <= shown->Digits;
+                                                            : decimal.Digits() <= shown->Digits();
   if (!notAbove) return std::nullopt;
   largest.Negative = decimal.Negative;
   return largest;
 }
 
 std::optional<TBinaryValue> DecimalToBinary(const TDecimal& decimal, const TFloatFormat& format) {
-  if (decimal.Digits.empty()) return TBinaryValue{decimal.Negative, 0, 0};
+  if (decimal.DigitCount == 0) return TBinaryValue{decimal.Negative, 0, 0};
   // 8^(m - 1) <= 10^(m - 1) <= value < 10^m <= 8^m (the last for m <= 0)
   // settles values far out of range without big numbers.
   int64_t magnitude = decimal.Magnitude();
@@ -231,7 +261,7 @@ TDecimalDigits RoundToShownDigits(const TBinaryValue& value) {
     ++exponent;
   }
   unsigned lastDigit = unsigned(scaled % 10);
-  uint64_t digits = uint64_t(scaled / 10);
+  auto digits = uint64_t(scaled / 10);
   ++exponent;
   if (lastDigit > 5 || (lastDigit == 5 && (inexact || (digits & 1) != 0))) ++digits;
   if (digits == PowersOf10[ShownDigits]) {
@@ -267,7 +297,7 @@ std::string ShowBinary(const TBinaryValue& value) {
 std::optional<int64_t> DecimalToCurrency(const TDecimal& decimal) {
   int64_t magnitude = decimal.Magnitude();
   if (magnitude > 19) return std::nullopt;  // at least 10^19, beyond 64 bits
-  const std::string& digits = decimal.Digits;
+  std::string digits = decimal.Digits();
   TUint128 integer = 0;
   for (int64_t i = 0; i < magnitude; ++i) integer = integer * 10 + (size_t(i) < digits.size() ? digits[size_t(i)] - '0' : 0);
   // The first digit after the point, and whether any follow it.
