@@ -1,7 +1,7 @@
 // TBigUnsigned: an unsigned integer of any size, with just what exact
 // conversions between decimal text and binary floats need: building from
 // decimal digits, scaling by powers of two and ten, and a quotient that is
-// known to be small. 32-bit limbs, least significant first, no leading zero
+// known to be small. 64-bit limbs, least significant first, no leading zero
 // limbs (zero has none).
 #pragma once
 
@@ -16,18 +16,19 @@ class TBigUnsigned {
 public:
   TBigUnsigned() = default;
   explicit TBigUnsigned(uint64_t value) {
-    for (; value != 0; value >>= 32) FLimbs.push_back(uint32_t(value));
+    if (value != 0) FLimbs.push_back(value);
   }
 
-  // From ASCII decimal digits, nine at a time.
+  // From ASCII decimal digits, nineteen at a time.
   static TBigUnsigned FromDigits(std::string_view digits) {
+    constexpr size_t ChunkSize = 19;
     TBigUnsigned result;
-    size_t chunk = digits.size() % 9 == 0 ? 9 : digits.size() % 9;
-    for (size_t start = 0; start < digits.size(); start += chunk, chunk = 9) {
-      uint32_t value = 0;
-      uint32_t scale = 1;
+    size_t chunk = digits.size() % ChunkSize == 0 ? ChunkSize : digits.size() % ChunkSize;
+    for (size_t start = 0; start < digits.size(); start += chunk, chunk = ChunkSize) {
+      uint64_t value = 0;
+      uint64_t scale = 1;
       for (char digit : digits.substr(start, chunk)) {
-        value = value * 10 + uint32_t(digit - '0');
+        value = value * 10 + uint64_t(digit - '0');
         scale *= 10;
       }
       result.MultiplyAdd(scale, value);
@@ -37,28 +38,27 @@ public:
 
   int BitLength() const {
     if (FLimbs.empty()) return 0;
-    return int(32 * FLimbs.size()) - std::countl_zero(FLimbs.back());
+    return int(64 * FLimbs.size()) - std::countl_zero(FLimbs.back());
   }
 
   // this = this * factor + addend
-  void MultiplyAdd(uint32_t factor, uint32_t addend) {
-    uint64_t carry = addend;
-    for (uint32_t& limb : FLimbs) {
-      carry += uint64_t(limb) * factor;
-      limb = uint32_t(carry);
-      carry >>= 32;
+  void MultiplyAdd(uint64_t factor, uint64_t addend) {
+    unsigned __int128 carry = addend;
+    for (uint64_t& limb : FLimbs) {
+      carry += (unsigned __int128)limb * factor;
+      limb = uint64_t(carry);
+      carry >>= 64;
     }
-    if (carry != 0) FLimbs.push_back(uint32_t(carry));
+    if (carry != 0) FLimbs.push_back(uint64_t(carry));
     Trim();
   }
 
   void MultiplyByPowerOf10(int exponent) {
-    // 10^e = 5^e * 2^e; 5^13 is the largest power of five in 32 bits.
-    constexpr uint32_t FivePower13 = 1220703125;
-    for (int left = exponent; left > 0; left -= 13) {
-      uint32_t factor = left >= 13 ? FivePower13 : 1;
-      if (left < 13)
-        for (int i = 0; i < left; ++i) factor *= 5;
+    // 10^e = 5^e * 2^e; 5^27 is the largest power of five in 64 bits.
+    constexpr int Step = 27;
+    for (int left = exponent; left > 0; left -= Step) {
+      uint64_t factor = 1;
+      for (int i = std::min(left, Step); i > 0; --i) factor *= 5;
       MultiplyAdd(factor, 0);
     }
     ShiftLeft(exponent);
@@ -66,25 +66,28 @@ public:
 
   void ShiftLeft(int bits) {
     if (FLimbs.empty() || bits <= 0) return;
-    size_t limbShift = size_t(bits / 32);
-    int bitShift = bits % 32;
+    size_t limbShift = size_t(bits / 64);
+    int bitShift = bits % 64;
     FLimbs.insert(FLimbs.begin(), limbShift, 0);
     if (bitShift == 0) return;
-    uint32_t carry = 0;
+    uint64_t carry = 0;
     for (size_t i = limbShift; i < FLimbs.size(); ++i) {
-      uint32_t limb = FLimbs[i];
+      uint64_t limb = FLimbs[i];
       FLimbs[i] = (limb << bitShift) | carry;
-      carry = limb >> (32 - bitShift);
+      carry = limb >> (64 - bitShift);
     }
     if (carry != 0) FLimbs.push_back(carry);
   }
 
-  void ShiftRightOne() {
-    for (size_t i = 0; i < FLimbs.size(); ++i) {
-      uint32_t high = i + 1 < FLimbs.size() ? FLimbs[i + 1] : 0;
-      FLimbs[i] = (FLimbs[i] >> 1) | (high << 31);
-    }
-    Trim();
+  // The low 128 bits of this >> bits.
+  unsigned __int128 ShiftedDown(int bits) const {
+    size_t limb = size_t(bits / 64);
+    int bitShift = bits % 64;
+    auto at = [this](size_t i) { return i < FLimbs.size() ? FLimbs[i] : 0; };
+    auto window = [&](size_t i) {
+      return bitShift == 0 ? at(i) : (at(i) >> bitShift) | (at(i + 1) << (64 - bitShift));
+    };
+    return (unsigned __int128)window(limb + 1) << 64 | window(limb);
   }
 
   friend std::strong_ordering operator<=>(const TBigUnsigned& a, const TBigUnsigned& b) {
@@ -96,11 +99,28 @@ public:
 
   // this -= smaller, which must not exceed this.
   void Subtract(const TBigUnsigned& smaller) {
-    int64_t borrow = 0;
+    uint64_t borrow = 0;
     for (size_t i = 0; i < FLimbs.size(); ++i) {
-      int64_t difference = int64_t(FLimbs[i]) - (i < smaller.FLimbs.size() ? smaller.FLimbs[i] : 0) - borrow;
-      borrow = difference < 0;
-      FLimbs[i] = uint32_t(difference + (borrow << 32));
+      uint64_t subtrahend = i < smaller.FLimbs.size() ? smaller.FLimbs[i] : 0;
+      uint64_t difference = FLimbs[i] - subtrahend - borrow;
+      borrow = FLimbs[i] < subtrahend || (FLimbs[i] == subtrahend && borrow != 0);
+      FLimbs[i] = difference;
+    }
+    Trim();
+  }
+
+  // this -= value x factor x 2^(64 x limbShift), which must not exceed this.
+  void SubtractProduct(const TBigUnsigned& value, uint64_t factor, size_t limbShift) {
+    unsigned __int128 carry = 0;
+    uint64_t borrow = 0;
+    for (size_t i = 0; i + limbShift < FLimbs.size() && (i < value.FLimbs.size() || carry != 0 || borrow != 0); ++i) {
+      carry += (unsigned __int128)(i < value.FLimbs.size() ? value.FLimbs[i] : 0) * factor;
+      auto subtrahend = uint64_t(carry);
+      carry >>= 64;
+      uint64_t& limb = FLimbs[i + limbShift];
+      uint64_t difference = limb - subtrahend - borrow;
+      borrow = limb < subtrahend || (limb == subtrahend && borrow != 0);
+      limb = difference;
     }
     Trim();
   }
@@ -112,7 +132,7 @@ private:
     while (!FLimbs.empty() && FLimbs.back() == 0) FLimbs.pop_back();
   }
 
-  std::vector<uint32_t> FLimbs;
+  std::vector<uint64_t> FLimbs;
 };
 
 // floor(numerator / denominator) for a quotient known to be below 2^127, and
@@ -122,16 +142,19 @@ struct TSmallQuotient {
   bool Inexact = false;
 };
 
-inline TSmallQuotient DivideSmall(TBigUnsigned numerator, TBigUnsigned denominator) {
+// Each step takes an estimate from the leading 128 bits that never exceeds
+// the quotient and is short of it by a factor of about 2^-57 at most, so a
+// few steps settle it.
+inline TSmallQuotient DivideSmall(TBigUnsigned numerator, const TBigUnsigned& denominator) {
   TSmallQuotient result;
-  int bits = std::max(0, numerator.BitLength() - denominator.BitLength() + 1);
-  denominator.ShiftLeft(bits - 1);
-  for (int bit = bits - 1; bit >= 0; --bit) {
-    if (numerator >= denominator) {
-      numerator.Subtract(denominator);
-      result.Quotient |= (unsigned __int128)1 << bit;
-    }
-    if (bit > 0) denominator.ShiftRightOne();
+  while (numerator >= denominator) {
+    int shift = std::max(0, numerator.BitLength() - 128);
+    unsigned __int128 divisor = denominator.ShiftedDown(shift) + 1;
+    unsigned __int128 estimate = divisor == 0 ? 0 : numerator.ShiftedDown(shift) / divisor;
+    estimate = std::max<unsigned __int128>(estimate, 1);
+    numerator.SubtractProduct(denominator, uint64_t(estimate), 0);
+    numerator.SubtractProduct(denominator, uint64_t(estimate >> 64), 1);
+    result.Quotient += estimate;
   }
   result.Inexact = !numerator.IsZero();
   return result;
