@@ -4,10 +4,11 @@
 // ends the text. Tokens: identifiers (toSymbol), integers ("-"? digits, or
 // "$" hex digits), floats (an integer continued by "+-.Ee" and digits, with
 // an optional suffix S, C or D), strings (quoted pieces with '' for a quote
-// and #nnn control pieces, each with at least one digit; any control code of 128 or more makes the string
-// wide: toWString) and any other single byte. The text is read through a
-// 4096-byte window that always ends at a line start, so every line must fit
-// it ("Line too long"). Errors are EParserError "<message> on line <n>".
+// and #nnn control pieces of at least one digit; any control code of 128 or
+// more makes the string wide: toWString) and any other single byte. The text
+// is read through a 4096-byte window that always ends at a line start, so
+// every line must fit it ("Line too long"). Errors are EParserError
+// "<message> on line <n>".
 #pragma once
 
 #include "platform/framework/Stream.h"
