@@ -95,19 +95,6 @@ public:
     return std::lexicographical_compare_three_way(a.FLimbs.rbegin(), a.FLimbs.rend(), b.FLimbs.rbegin(),
                                                   b.FLimbs.rend());
   }
-  friend bool operator==(const TBigUnsigned& a, const TBigUnsigned& b) = default;
-
-  // this -= smaller, which must not exceed this.
-  void Subtract(const TBigUnsigned& smaller) {
-    uint64_t borrow = 0;
-    for (size_t i = 0; i < FLimbs.size(); ++i) {
-      uint64_t subtrahend = i < smaller.FLimbs.size() ? smaller.FLimbs[i] : 0;
-      uint64_t difference = FLimbs[i] - subtrahend - borrow;
-      borrow = FLimbs[i] < subtrahend || (FLimbs[i] == subtrahend && borrow != 0);
-      FLimbs[i] = difference;
-    }
-    Trim();
-  }
 
   // this -= value x factor x 2^(64 x limbShift), which must not exceed this.
   void SubtractProduct(const TBigUnsigned& value, uint64_t factor, size_t limbShift) {
@@ -142,9 +129,9 @@ struct TSmallQuotient {
   bool Inexact = false;
 };
 
-// Each step takes an estimate from the leading 128 bits that never exceeds
-// the quotient and is short of it by a factor of about 2^-57 at most, so a
-// few steps settle it.
+// Each step estimates what is left of the quotient from the leading 128
+// bits, never above it; for quotients below 2^70, as met here, a step leaves
+// at most a 2^-57 part of it, so a few steps settle it.
 inline TSmallQuotient DivideSmall(TBigUnsigned numerator, const TBigUnsigned& denominator) {
   TSmallQuotient result;
   while (numerator >= denominator) {

@@ -146,7 +146,7 @@ TScaled ScaleDecimal(const TDecimal& decimal, int precision) {
     numerator.ShiftLeft(shift);
   else
     denominator.ShiftLeft(-shift);
-  TSmallQuotient quotient = DivideSmall(std::move(numerator), std::move(denominator));
+  TSmallQuotient quotient = DivideSmall(std::move(numerator), denominator);
   return {quotient.Quotient, -shift, quotient.Inexact};
 }
 
@@ -240,7 +240,7 @@ TSmallQuotient ScaledFloor(const TBinaryValue& value, int scale) {
     numerator.MultiplyByPowerOf10(scale);
   else
     denominator.MultiplyByPowerOf10(-scale);
-  return DivideSmall(std::move(numerator), std::move(denominator));
+  return DivideSmall(std::move(numerator), denominator);
 }
 
 constexpr int ShownDigits = 15;
