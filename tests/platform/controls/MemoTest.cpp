@@ -9,7 +9,6 @@
 #include "platform/text/Encoding.h"
 #include "platform/win/WinApi.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -387,7 +386,7 @@ TEST_F(TMemoTest, ShowsChineseTextWithSelectionAndScrollBar) {
   Memo->SetSelStart(4);
   Memo->SetSelLength(8);
   const TSurface shot = Shot();
-  if (const char* dir = std::getenv("KELVARO_SCREENSHOT_DIR")) Driver.SaveScreenshot(std::string(dir) + "/memo.png");
+  SaveScreenshot();
 
   // Four characters of the first row are highlighted, nothing below it.
   const COLORREF highlight = Sys(COLOR_HIGHLIGHT);
