@@ -72,12 +72,12 @@ TEST(CanvasTest, ShapesAndTextUseThePenBrushAndFont) {
 
   canvas.Font().SetColor(clRed);
   canvas.Brush().Style = bsClear;
-  canvas.TextOut(12, 2, "X");
+  canvas.TextOut(12, 2, "H");
   // The glyph the font has, in red, and nothing else: no box behind it with a clear brush.
   const HFONT font = canvas.Font().Handle();
-  EXPECT_TRUE(ShowsGlyphs(bitmap.Surface(), {12, 2}, font, u"X", PixelFromColorRef(clRed), PixelFromColorRef(clWhite)));
-  const TSize extent = canvas.TextExtent("X");
-  EXPECT_EQ(extent, (TSize{font->Glyph(U'X').Advance, font->Metrics().Height()}));
+  EXPECT_TRUE(ShowsGlyphs(bitmap.Surface(), {12, 2}, font, u"H", PixelFromColorRef(clRed), PixelFromColorRef(clWhite)));
+  const TSize extent = canvas.TextExtent("H");
+  EXPECT_EQ(extent, (TSize{font->Glyph(U'H').Advance, font->Metrics().Height()}));
   int inkOutside = 0;
   for (int y = 0; y < 20; ++y)
     for (int x = 10; x < 30; ++x)
