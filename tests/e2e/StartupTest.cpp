@@ -14,6 +14,20 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
+namespace {
+
+int DarkPixels(const TSurface& picture, const TRect& area) {
+  int dark = 0;
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x) {
+      const TPixel p = picture.GetPixel(x, y);
+      dark += ((p >> 16) & 0xFF) < 96 && ((p >> 8) & 0xFF) < 96 && (p & 0xFF) < 96;
+    }
+  return dark;
+}
+
+}  // namespace
+
 TEST_F(DriveTest, TheWindowOpensWithItsGreetingAndNothingElse) {
   const TDriveOutput output = Drive({"--dump", "Memo1", "--dump", "Memo2", "--dump", "rows", "--dump", "cursor",
                                      "--dump", "messages", "--dump", "sound"});
@@ -82,8 +96,14 @@ TEST_F(DriveTest, AScreenshotShowsTheRowsWithTheirPictures) {
   const std::vector<TPoint> rows = FindPicture(window, play);
   ASSERT_THAT(rows, SizeIs(4)) << SaveTestScreenshot(window);
   for (size_t row = 1; row < rows.size(); ++row)
-    EXPECT_EQ(rows[row], rows[0] + TPoint{0, 28 * int(row)}) << "row " << row;
+    EXPECT_EQ(rows[row], (rows[0] + TPoint{0, 28 * int(row)})) << "row " << row;
   EXPECT_THAT(FindPicture(window, mouseOver), IsEmpty());
+  // Memo2 (client 16,184, 561 x 329; the frame is as wide left, right and below)
+  // has the readings' ink in its first line and none far below the few lines.
+  const int frame = (window.Width() - 756) / 2;
+  const TPoint memo2{frame + 16, window.Height() - 525 - frame + 184};
+  EXPECT_GT(DarkPixels(window, TRect::FromSize(memo2.X + 2, memo2.Y + 2, 400, 20)), 20);
+  EXPECT_EQ(DarkPixels(window, TRect::FromSize(memo2.X + 2, memo2.Y + 200, 500, 120)), 0);
 
   const TSurface hover = LoadPngFile(hovered);
   EXPECT_THAT(FindPicture(hover, mouseOver), ElementsAre(rows[1])) << SaveTestScreenshot(hover);
