@@ -132,6 +132,6 @@ TEST_F(Form1Test, TheDatabaseComponentsAreLinkedAndTheDictionaryIsOpen) {
   EXPECT_EQ(form.ADOTable1->GetTableName(), "cantonesePhonetic");
   EXPECT_EQ(form.DataSource1->GetDataSet(), form.ADOQuery) << "a reference to a component read later";
   EXPECT_EQ(form.ADOQuery->GetConnection(), form.ADOConnection1);
-  EXPECT_EQ(form.ADOQuery->SQL().Count(), 1);
+  ASSERT_EQ(form.ADOQuery->SQL().Count(), 1);
   EXPECT_EQ(form.ADOQuery->SQL()[0], "");
 }

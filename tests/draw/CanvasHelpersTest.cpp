@@ -1,5 +1,6 @@
 #include "draw/CanvasHelpers.h"
 
+#include "GlyphInk.h"
 #include "platform/gfx/Font.h"
 #include "platform/gfx/Icon.h"
 #include "platform/gfx/SystemColors.h"
@@ -40,11 +41,6 @@ struct TCanvasFixture {
   }
   COLORREF At(int x, int y) const { return ColorRefFromPixel(Surface.GetPixel(x, y)); }
 };
-
-void UseProjectFonts() {
-  static const bool loaded = (LoadFontAliases(KELVARO_SOURCE_DIR "/data/fonts.conf"), true);
-  (void)loaded;
-}
 
 }  // namespace
 
@@ -203,7 +199,6 @@ TEST(CanvasHelpersTest, DrawIconCentresIts16x16Box) {
 }
 
 TEST(CanvasHelpersTest, TextIsDrawnWithoutBackgroundAndMeasured) {
-  UseProjectFonts();
   TCanvasFixture f(80, 20);
   f.Canvas.SetBkMode(OPAQUE);
   f.Canvas.SetTextColor(One);
@@ -211,15 +206,18 @@ TEST(CanvasHelpersTest, TextIsDrawnWithoutBackgroundAndMeasured) {
   EXPECT_EQ(f.Canvas.GetBkMode(), TRANSPARENT);
   EXPECT_EQ(f.Picture(), TCanvasFixture(80, 20).Picture());  // blanks: not even a background
   DrawText(f.Canvas, u"W", {0, 0, 80, 20}, DT_SINGLELINE);
-  EXPECT_NE(f.Picture(), TCanvasFixture(80, 20).Picture());
+  // The context's font until another is selected; its glyphs and metrics are the measure.
+  const HFONT font = DefaultGuiFont();
+  EXPECT_TRUE(ShowsGlyphs(f.Surface, {0, 0}, font, u"W", PixelFromColorRef(One), Paper));
 
-  EXPECT_EQ(TextWidth(f.Canvas, u"Kelvaro", DT_SINGLELINE), f.Canvas.GetTextExtent(u"Kelvaro").cx);
-  EXPECT_EQ(TextHeight(f.Canvas, u"one\ntwo"), 2 * TextHeight(f.Canvas, u"one"));
-  EXPECT_GT(TextHeight(f.Canvas, u"one"), 0);
+  int advances = 0;
+  for (char16_t c : std::u16string_view(u"Kelvaro")) advances += font->Glyph(c).Advance;
+  EXPECT_EQ(TextWidth(f.Canvas, u"Kelvaro", DT_SINGLELINE), advances);
+  EXPECT_EQ(TextHeight(f.Canvas, u"one"), font->Metrics().Height());
+  EXPECT_EQ(TextHeight(f.Canvas, u"one\ntwo"), 2 * font->Metrics().Height());
 }
 
 TEST(CanvasHelpersTest, FormatStrFitsTextWithAnEllipsis) {
-  UseProjectFonts();
   TCanvasFixture f(1, 1);
   const std::u16string text = u"Cantonese";
   const int whole = TextWidth(f.Canvas, text, 0);

@@ -34,24 +34,18 @@ TEST_F(DriveTest, CtrlEnterConvertsTheTextTheMemoHeldWhenTheKeyWentDown) {
 }
 
 TEST_F(DriveTest, ClearingEmptiesBothMemosAndKeepsTheRows) {
-  for (const char* chord : {"Ctrl+K", "Ctrl+Add", "Ctrl+Shift+K"}) {
-    SCOPED_TRACE(chord);
-    const TDriveOutput output = Drive({"--set-hex", "Memo1", "D0D0", "--focus", "Memo1", "--key", "Ctrl+Enter",
-                                       "--key", chord, "--dump", "Memo1", "--dump", "Memo2", "--dump", "rows",
-                                       "--dump", "files"});
+  const TLines ways[] = {{"--key", "Ctrl+K"}, {"--key", "Ctrl+Add"}, {"--key", "Ctrl+Shift+K"}, {"--click", "Button2"}};
+  for (const TLines& clear : ways) {
+    SCOPED_TRACE(clear[0] + " " + clear[1]);
+    TLines steps = {"--set-hex", "Memo1", "D0D0", "--focus", "Memo1", "--key", "Ctrl+Enter"};
+    steps.insert(steps.end(), clear.begin(), clear.end());
+    steps.insert(steps.end(), {"--dump", "Memo1", "--dump", "Memo2", "--dump", "rows", "--dump", "files"});
+    const TDriveOutput output = Drive(steps);
     EXPECT_THAT(output.Block("Memo1"), IsEmpty());
     EXPECT_THAT(output.Block("Memo2"), IsEmpty());
     EXPECT_THAT(output.Block("rows"), SizeIs(3));
     EXPECT_THAT(output.Block("files"), SizeIs(4));
   }
-}
-
-TEST_F(DriveTest, TheClearButtonEmptiesBothMemos) {
-  const TDriveOutput output = Drive({"--set-hex", "Memo1", "CED2", "--click", "Button1", "--click", "Button2",
-                                     "--dump", "Memo1", "--dump", "Memo2", "--dump", "rows"});
-  EXPECT_THAT(output.Block("Memo1"), IsEmpty());
-  EXPECT_THAT(output.Block("Memo2"), IsEmpty());
-  EXPECT_THAT(output.Block("rows"), SizeIs(1));
 }
 
 TEST_F(DriveTest, CtrlPAndCtrlF1PlayAll) {

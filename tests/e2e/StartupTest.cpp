@@ -1,7 +1,10 @@
 // Start-up of the real main window: its first state, and the files it needs
 // going missing.
 #include "DriveTest.h"
+#include "PictureSearch.h"
+#include "TestOutput.h"
 
+#include "platform/image/BmpFile.h"
 #include "platform/image/PngFile.h"
 
 #include <filesystem>
@@ -10,6 +13,20 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::SizeIs;
+
+namespace {
+
+int DarkPixels(const TSurface& picture, const TRect& area) {
+  int dark = 0;
+  for (int y = area.Top; y < area.Bottom; ++y)
+    for (int x = area.Left; x < area.Right; ++x) {
+      const TPixel p = picture.GetPixel(x, y);
+      dark += ((p >> 16) & 0xFF) < 96 && ((p >> 8) & 0xFF) < 96 && (p & 0xFF) < 96;
+    }
+  return dark;
+}
+
+}  // namespace
 
 TEST_F(DriveTest, TheWindowOpensWithItsGreetingAndNothingElse) {
   const TDriveOutput output = Drive({"--dump", "Memo1", "--dump", "Memo2", "--dump", "rows", "--dump", "cursor",
@@ -60,12 +77,35 @@ TEST_F(DriveTest, AMissingRowPictureIsReportedAtStart) {
   EXPECT_THAT(output.Block("messages")[0], HasSubstr("mouseover.bmp"));
 }
 
-TEST_F(DriveTest, AScreenshotShowsTheWholeWindow) {
-  const std::string file = Program.CurrentFolder() + "/window.png";
+// The window's screenshot shows the rows the conversion made: each with the
+// program's play picture, one under the other, and the one under the mouse
+// with its hover picture instead.
+TEST_F(DriveTest, AScreenshotShowsTheRowsWithTheirPictures) {
+  const std::string converted = Program.CurrentFolder() + "/converted.png";
+  const std::string hovered = Program.CurrentFolder() + "/hovered.png";
   TLines steps = Convert("CED2D0D0");
-  steps.insert(steps.end(), {"--screenshot", file});
-  Drive(steps);
-  const TSurface picture = LoadPngFile(file);
-  EXPECT_GE(picture.Width(), 756);
-  EXPECT_GE(picture.Height(), 525);
+  steps.insert(steps.end(), {"--dump", "rows", "--screenshot", converted, "--hover-row", "1", "--screenshot", hovered});
+  const TDriveOutput output = Drive(steps);
+  ASSERT_THAT(output.Block("rows"), SizeIs(4));
+
+  const TSurface play = LoadBmpFile(Program.Folder() + "play.bmp");
+  const TSurface mouseOver = LoadBmpFile(Program.Folder() + "mouseover.bmp");
+  const TSurface window = LoadPngFile(converted);
+  EXPECT_GE(window.Width(), 756);
+  EXPECT_GE(window.Height(), 525);
+  const std::vector<TPoint> rows = FindPicture(window, play);
+  ASSERT_THAT(rows, SizeIs(4)) << SaveTestScreenshot(window);
+  for (size_t row = 1; row < rows.size(); ++row)
+    EXPECT_EQ(rows[row], (rows[0] + TPoint{0, 28 * int(row)})) << "row " << row;
+  EXPECT_THAT(FindPicture(window, mouseOver), IsEmpty());
+  // Memo2 (client 16,184, 561 x 329; the frame is as wide left, right and below)
+  // has the readings' ink in its first line and none far below the few lines.
+  const int frame = (window.Width() - 756) / 2;
+  const TPoint memo2{frame + 16, window.Height() - 525 - frame + 184};
+  EXPECT_GT(DarkPixels(window, TRect::FromSize(memo2.X + 2, memo2.Y + 2, 400, 20)), 20);
+  EXPECT_EQ(DarkPixels(window, TRect::FromSize(memo2.X + 2, memo2.Y + 200, 500, 120)), 0);
+
+  const TSurface hover = LoadPngFile(hovered);
+  EXPECT_THAT(FindPicture(hover, mouseOver), ElementsAre(rows[1])) << SaveTestScreenshot(hover);
+  EXPECT_THAT(FindPicture(hover, play), ElementsAre(rows[0], rows[2], rows[3]));
 }

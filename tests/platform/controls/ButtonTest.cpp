@@ -108,47 +108,41 @@ TEST_F(TButtonTest, SpacePressesAndClicksOnRelease) {
   EXPECT_EQ(QuitClicks, 1);
 }
 
-TEST_F(TButtonTest, EnterGoesToTheFocusedButtonOrTheDefaultOne) {
+// Enter and Escape from each focus, with and without a default and a cancel button.
+TEST_F(TButtonTest, EnterAndEscapeGoToTheFocusedDefaultOrCancelButton) {
   struct TCase {
     const char* Focus;
+    int Key;
     LRESULT TakerDlgCode;
+    bool OKIsDefault;
+    bool QuitIsCancel;
     int OKClicks;
     int QuitClicks;
   } cases[] = {
-      {"taker", 0, 1, 0},                  // a control without claims: the default button
-      {"taker", DLGC_WANTALLKEYS, 0, 0},   // the control keeps Enter
-      {"quit", 0, 0, 1},                   // a focused button clicks itself
-      {"ok", 0, 1, 0},
+      {"taker", VK_RETURN, 0, true, true, 1, 0},                // a control without claims: the default button
+      {"taker", VK_RETURN, DLGC_WANTALLKEYS, true, true, 0, 0}, // the control keeps Enter
+      {"quit", VK_RETURN, 0, true, true, 0, 1},                 // a focused button clicks itself
+      {"ok", VK_RETURN, 0, true, true, 1, 0},
+      {"taker", VK_RETURN, 0, false, true, 0, 0},               // no default button: nothing
+      {"taker", VK_ESCAPE, 0, true, true, 0, 1},                // the cancel button
+      {"ok", VK_ESCAPE, 0, true, true, 0, 1},                   // ... from a focused button too
+      {"taker", VK_ESCAPE, 0, true, false, 0, 0},               // no cancel button: nothing
   };
   for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.Focus) + (c.Key == VK_RETURN ? " Enter" : " Escape") + " dlgcode " +
+                 std::to_string(c.TakerDlgCode) + (c.OKIsDefault ? " default" : "") + (c.QuitIsCancel ? " cancel" : ""));
     OKClicks = QuitClicks = 0;
     Taker->Keys.clear();
     Taker->DlgCode = c.TakerDlgCode;
+    OK->SetDefault(c.OKIsDefault);
+    Quit->SetCancel(c.QuitIsCancel);
     (std::string(c.Focus) == "taker" ? static_cast<TWinControl*>(Taker)
      : std::string(c.Focus) == "quit" ? Quit : OK)->SetFocus();
-    Driver.PressKey(VK_RETURN);
-    EXPECT_EQ(OKClicks, c.OKClicks) << c.Focus << " " << c.TakerDlgCode;
-    EXPECT_EQ(QuitClicks, c.QuitClicks) << c.Focus << " " << c.TakerDlgCode;
-    if (c.TakerDlgCode) {
-      EXPECT_EQ(Taker->Keys, std::vector<WORD>{VK_RETURN});
-    }
+    Driver.PressKey(c.Key);
+    EXPECT_EQ(OKClicks, c.OKClicks);
+    EXPECT_EQ(QuitClicks, c.QuitClicks);
+    if (c.TakerDlgCode) EXPECT_EQ(Taker->Keys, std::vector<WORD>{WORD(c.Key)});
   }
-}
-
-TEST_F(TButtonTest, EscapeClicksTheCancelButton) {
-  Taker->SetFocus();
-  Driver.PressKey(VK_ESCAPE);
-  EXPECT_EQ(QuitClicks, 1);
-  EXPECT_EQ(OKClicks, 0);
-}
-
-TEST_F(TButtonTest, DefaultAndCancelFollowTheSettings) {
-  OK->SetDefault(false);
-  Quit->SetCancel(false);
-  Taker->SetFocus();
-  Driver.PressKey(VK_RETURN);
-  Driver.PressKey(VK_ESCAPE);
-  EXPECT_EQ(OKClicks + QuitClicks, 0);
 }
 
 TEST_F(TButtonTest, RaisedFaceAndDefaultFrame) {

@@ -1,5 +1,7 @@
 #include "ControlsFixture.h"
 
+#include "TestOutput.h"
+
 #include "platform/gfx/SystemColors.h"
 #include "platform/text/Encoding.h"
 
@@ -16,10 +18,10 @@ TControlsTest::TControlsTest() {
 TControlsTest::~TControlsTest() = default;
 
 void TControlsTest::TearDown() {
-  if (!HasFailure()) return;
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  Driver.SaveScreenshot(std::string(test->test_suite_name()) + "." + test->name() + ".png");
+  if (HasFailure()) SaveScreenshot();
 }
+
+void TControlsTest::SaveScreenshot() { SaveTestScreenshot(Shot()); }
 
 TSurface TControlsTest::Shot() {
   Driver.Process();

@@ -1,7 +1,6 @@
 // Test support for the plain controls: a form shown on a headless screen,
 // controls made on it, and the colours the screen shows at points of a
-// control. A failing test leaves its screenshot as <test name>.png in the
-// working folder.
+// control. A failing test leaves its screenshot in the test output folder.
 #pragma once
 
 #include "platform/backend/headless/HeadlessDriver.h"
@@ -33,6 +32,8 @@ protected:
   static TPoint At(const TControl& control, int x, int y) { return control.ClientToScreen({x, y}); }
   // Handles everything pending and takes a screenshot.
   TSurface Shot();
+  // Saves the screen as <build>/test-output/<Suite>.<Test>.png for a person to look at.
+  void SaveScreenshot();
   // The colour `shot` shows at client point (x, y) of `control`.
   static COLORREF ColorAt(const TSurface& shot, const TControl& control, int x, int y);
   // How many pixels of `control`'s client area show `color`.

@@ -13,7 +13,6 @@
 #include "platform/framework/ClassRegistry.h"
 #include "platform/framework/Published.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -127,8 +126,7 @@ TEST_F(TLayoutFormTest, TypingSelectionClipboardAndEnterEditTheMemo) {
   EXPECT_EQ(memo.Lines().Count(), 2);
   EXPECT_TRUE(Notes->Clicks.empty()) << "Enter in the memo is a line break, not the default button";
 
-  if (const char* dir = std::getenv("KELVARO_SCREENSHOT_DIR"))
-    Driver.SaveScreenshot(std::filesystem::path(dir) / "layout-form.png");
+  SaveScreenshot();
 }
 
 TEST_F(TLayoutFormTest, TabMovesTheFocusInTabOrderAndEnterClicksTheDefaultButton) {
@@ -169,9 +167,10 @@ TEST_F(TLayoutFormTest, TheScrollBoxScrollsRowsOfPanels) {
   EXPECT_EQ(rows.VertScrollBar().GetRange(), 20 * 28);
   EXPECT_TRUE(rows.VertScrollBar().IsScrollBarVisible());
 
-  Driver.Wheel(At(rows, 40, 40), -WHEEL_DELTA);
-  const int position = rows.VertScrollBar().GetPosition();
-  EXPECT_GT(position, 0);
+  Driver.Wheel(At(rows, 40, 40), -WHEEL_DELTA);  // one notch: three lines
+  const int position = 3 * rows.VertScrollBar().GetIncrement();
+  ASSERT_GT(position, 0);
+  EXPECT_EQ(rows.VertScrollBar().GetPosition(), position);
   EXPECT_EQ(panels[0]->GetTop(), -position);
   EXPECT_EQ(panels[5]->GetTop(), 5 * 28 - position);
 }

@@ -9,7 +9,6 @@
 #include "platform/text/Encoding.h"
 #include "platform/win/WinApi.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -387,20 +386,24 @@ TEST_F(TMemoTest, ShowsChineseTextWithSelectionAndScrollBar) {
   Memo->SetSelStart(4);
   Memo->SetSelLength(8);
   const TSurface shot = Shot();
-  if (const char* dir = std::getenv("KELVARO_SCREENSHOT_DIR")) Driver.SaveScreenshot(std::string(dir) + "/memo.png");
+  SaveScreenshot();
 
-  // Four characters of the first row are highlighted, nothing below it.
+  // Four characters of the first row are highlighted (less the ink of their
+  // glyphs, drawn over the highlight), nothing below it.
   const COLORREF highlight = Sys(COLOR_HIGHLIGHT);
+  int selectedWidth = 0;
+  for (char16_t c : std::u16string_view(u"度输入！")) selectedWidth += Memo->Font().Handle()->Glyph(c).Advance;
   auto highlighted = [&](int top, int bottom) {
     int count = 0;
     for (int y = top; y < bottom; ++y)
       for (int x = 0; x < Memo->ClientWidth(); ++x) count += ColorAt(shot, *Memo, x, y) == highlight;
     return count;
   };
-  EXPECT_GT(highlighted(0, RowHeight()), 4 * 13 * RowHeight() / 2);
+  EXPECT_GT(highlighted(0, RowHeight()), selectedWidth * RowHeight() / 2);
+  EXPECT_LE(highlighted(0, RowHeight()), selectedWidth * RowHeight());
   EXPECT_EQ(highlighted(RowHeight(), Memo->ClientHeight()), 0);
-  // The bar lies right of the client area, in the button face colour.
-  EXPECT_EQ(ColorAt(shot, *Memo, Memo->ClientWidth() + 3, Memo->ClientHeight() / 2), Sys(COLOR_BTNFACE));
+  // The bar lies right of the client area: its up arrow in the button face colour.
+  EXPECT_EQ(ColorAt(shot, *Memo, Memo->ClientWidth() + 3, 3), Sys(COLOR_BTNFACE));
   EXPECT_TRUE(VerticalBarVisible());
 }
 

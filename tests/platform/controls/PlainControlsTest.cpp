@@ -90,7 +90,9 @@ end
   auto& label = Find<TLabel>("Label1");
   EXPECT_TRUE(label.GetTransparent());
   EXPECT_EQ(label.GetCaption(), "Type here:");
-  EXPECT_NE(label.GetWidth(), 120);  // sized to its text once loaded
+  int advances = 0;  // sized to its text once loaded
+  for (char c : std::string_view("Type here:")) advances += label.Font().Handle()->Glyph(char32_t(c)).Advance;
+  EXPECT_EQ(label.GetWidth(), advances);
 
   auto& box = Find<TScrollBox>("ScrollBox1");
   EXPECT_FALSE(box.GetCtl3D());

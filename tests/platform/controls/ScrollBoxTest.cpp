@@ -7,6 +7,7 @@
 #include "platform/gfx/SystemColors.h"
 #include "platform/win/WinApi.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -132,21 +133,34 @@ TEST_F(TScrollBoxTest, ScrolledRowsShowOnTheScreen) {
   EXPECT_EQ(RowShownAt(shot, Box->ClientHeight() - 1), 29);
 }
 
-TEST_F(TScrollBoxTest, NativeBarArrowAndMouseWheelScroll) {
+// What a user does to the bar and the wheel, and where each leaves the rows:
+// an arrow moves one line, a wheel notch three (the wheel goes to the row
+// under the pointer and on to the scroll box).
+TEST_F(TScrollBoxTest, NativeBarArrowsAndMouseWheelScrollByLines) {
   AddRows(30);
+  const int line = Box->VertScrollBar().GetIncrement();
+  ASSERT_GT(line, 0);
   const int bar = GetSystemMetrics(SM_CXVSCROLL), arrow = GetSystemMetrics(SM_CYVSCROLL);
-  Driver.Click(At(*Box, Box->ClientWidth() + bar / 2, Box->ClientHeight() - arrow / 2));
-  int afterArrow = Position();
-  EXPECT_GT(afterArrow, 0);
-  EXPECT_EQ(Rows[0]->GetTop(), -afterArrow);
-
-  // The wheel goes to the row under the pointer and on to the scroll box.
-  Driver.Wheel(At(*Box, 20, 20), -WHEEL_DELTA);
-  int afterWheel = Position();
-  EXPECT_GT(afterWheel, afterArrow);
-  EXPECT_EQ(Rows[0]->GetTop(), -afterWheel);
-  Driver.Wheel(At(*Box, 20, 20), WHEEL_DELTA);
-  EXPECT_EQ(Position(), afterArrow);
+  const TPoint downArrow = At(*Box, Box->ClientWidth() + bar / 2, Box->ClientHeight() - arrow / 2);
+  const TPoint upArrow = At(*Box, Box->ClientWidth() + bar / 2, arrow / 2);
+  const TPoint row = At(*Box, 20, 20);
+  struct TStep {
+    const char* Name;
+    std::function<void()> Act;
+    int Position;
+  } steps[] = {
+      {"down arrow", [&] { Driver.Click(downArrow); }, line},
+      {"wheel down", [&] { Driver.Wheel(row, -WHEEL_DELTA); }, 4 * line},
+      {"two notches down", [&] { Driver.Wheel(row, -2 * WHEEL_DELTA); }, 10 * line},
+      {"wheel up", [&] { Driver.Wheel(row, WHEEL_DELTA); }, 7 * line},
+      {"up arrow", [&] { Driver.Click(upArrow); }, 6 * line},
+      {"far up", [&] { Driver.Wheel(row, 10 * WHEEL_DELTA); }, 0},
+  };
+  for (const TStep& step : steps) {
+    step.Act();
+    EXPECT_EQ(Position(), step.Position) << step.Name;
+    EXPECT_EQ(Rows[0]->GetTop(), -step.Position) << step.Name;
+  }
 }
 
 TEST_F(TScrollBoxTest, RemovingTheRowsTakesTheBarAway) {

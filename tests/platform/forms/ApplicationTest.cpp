@@ -117,7 +117,7 @@ TEST_F(FormsTest, TheMessageBoxWaitsForOkEnterEscapeOrTheCloseButton) {
       TCustomForm* box = MessageBoxForm();
       if (!box || seen) return;
       seen = true;
-      if (std::string(c.Name) == "enter") SaveScreenshot("message-box");
+      if (std::string(c.Name) == "enter") SaveScreenshot();
       c.Dismiss(*box);
     });
     ShowMessage("\xC7\xEB\xB0\xB4 Ctrl+Enter");  // GBK text

@@ -1,6 +1,7 @@
 // A test form with the framework's pieces together, saved as a screenshot
-// (build/<dir>/screenshots/forms-demo.png) for a person to look at.
+// (<build>/test-output/FormsTest.DemoFormScreenshot.png) for a person to look at.
 #include "FormsFixture.h"
+#include "GlyphInk.h"
 
 #include "platform/win/WinApi.h"
 
@@ -40,9 +41,13 @@ TEST_F(FormsTest, DemoFormScreenshot) {
     AddProbe<TProbeWindow>(box, TRect::FromSize(4, 4 + row * 28, 120, 24), row % 2 ? clTeal : clSilver);
   AddProbe<TProbeGraphic>(form, TRect::FromSize(16, 60, 100, 100), clMaroon);
   Process();
-  SaveScreenshot("forms-demo");
+  SaveScreenshot();
 
   EXPECT_TRUE(box->VertScrollBar().IsScrollBarVisible());
   EXPECT_EQ(PixelAt({80 + 50, 80 + 100}), ScreenPixel(clMaroon));
   EXPECT_EQ(PixelAt({80 + 200, 80 + 200}), ScreenPixel(clWindow));
+  // The caption in the Chinese face the font names, in the window text colour.
+  const HFONT chinese = CreateFontIndirect({.FaceName = "新宋体", .Height = -15});
+  EXPECT_TRUE(ShowsGlyphs(Driver.Screenshot(), OnScreen(*caption, {2, 2}), chinese, u"输入一个字或几句话：",
+                          ScreenPixel(clWindowText), ScreenPixel(clWindow)));
 }

@@ -94,10 +94,18 @@ TEST_F(FormsTest, BorderIconsAndStyleMapToWindowStyles) {
 
 TEST_F(FormsTest, ChangingTheBorderOfAShownFormRemakesItsWindow) {
   TForm* form = NewForm(TRect::FromSize(100, 100, 200, 100));
+  TRect before;
+  GetWindowRect(form->HandleIfAllocated(), before);
+  ASSERT_EQ(DWORD(GetWindowLong(form->HandleIfAllocated(), GWL_STYLE)) & WS_MINIMIZEBOX, DWORD(WS_MINIMIZEBOX));
   form->SetBorderIcons({biSystemMenu});
   HWND window = form->HandleIfAllocated();
-  EXPECT_TRUE(IsWindowVisible(window));
-  EXPECT_EQ(DWORD(GetWindowLong(window, GWL_STYLE)) & WS_MINIMIZEBOX, 0u);
+  ASSERT_TRUE(IsWindow(window));
+  const DWORD style = DWORD(GetWindowLong(window, GWL_STYLE));
+  EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), DWORD(WS_SYSMENU));
+  EXPECT_TRUE(IsWindowVisible(window)) << "a shown form stays shown";
+  TRect after;
+  GetWindowRect(window, after);
+  EXPECT_EQ(after, before) << "and where it was";
 }
 
 TEST_F(FormsTest, ClosingDoesWhatOnCloseDecides) {

@@ -1,9 +1,9 @@
 #include "FormsFixture.h"
 
+#include "TestOutput.h"
+
 #include "platform/gfx/SystemColors.h"
 #include "platform/win/WinApi.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -86,10 +86,6 @@ TPixel FormsTest::PixelAt(TPoint screen) {
   return shot.GetPixel(screen.X, screen.Y);
 }
 
-void FormsTest::SaveScreenshot(const std::string& name) {
-  std::filesystem::path folder = std::filesystem::path(KELVARO_BUILD_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  Driver.SaveScreenshot(folder / (name + ".png"));
-}
+void FormsTest::SaveScreenshot() { SaveTestScreenshot(Driver.Screenshot()); }
 
 TPixel ScreenPixel(COLORREF color) { return PixelFromColorRef(ResolveColor(color)); }

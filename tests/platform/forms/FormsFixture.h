@@ -54,8 +54,8 @@ protected:
   void Process() { Driver.Process(); }
   TPoint OnScreen(const TControl& control, TPoint client) const { return control.ClientToScreen(client); }
   TPixel PixelAt(TPoint screen);
-  // The screenshot, saved under the build folder for a look when a check fails.
-  void SaveScreenshot(const std::string& name);
+  // The screen, saved as <build>/test-output/<Suite>.<Test>.png for a look when a check fails.
+  void SaveScreenshot();
 
   THeadlessDriver Driver;
   std::unique_ptr<TApplication> App;

@@ -1,4 +1,5 @@
 // Font, canvas, bitmap, icon and picture.
+#include "GlyphInk.h"
 #include "platform/forms/Graphic.h"
 #include "platform/image/ImageError.h"
 
@@ -71,11 +72,17 @@ TEST(CanvasTest, ShapesAndTextUseThePenBrushAndFont) {
 
   canvas.Font().SetColor(clRed);
   canvas.Brush().Style = bsClear;
-  canvas.TextOut(12, 2, "X");
-  EXPECT_EQ(canvas.GetPixel(12, 2), clWhite);  // no box behind the text with a clear brush
-  TSize extent = canvas.TextExtent("X");
-  EXPECT_GT(extent.cx, 0);
-  EXPECT_GT(extent.cy, 0);
+  canvas.TextOut(12, 2, "H");
+  // The glyph the font has, in red, and nothing else: no box behind it with a clear brush.
+  const HFONT font = canvas.Font().Handle();
+  EXPECT_TRUE(ShowsGlyphs(bitmap.Surface(), {12, 2}, font, u"H", PixelFromColorRef(clRed), PixelFromColorRef(clWhite)));
+  const TSize extent = canvas.TextExtent("H");
+  EXPECT_EQ(extent, (TSize{font->Glyph(U'H').Advance, font->Metrics().Height()}));
+  int inkOutside = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 10; x < 30; ++x)
+      inkOutside += canvas.GetPixel(x, y) != clWhite && !TRect::FromSize(12, 2, extent.cx, extent.cy).Contains({x, y});
+  EXPECT_EQ(inkOutside, 0) << "text spilled beyond its extent";
 
   canvas.Brush().Style = bsSolid;
   canvas.Brush().Color = clLime;

@@ -179,14 +179,14 @@ TEST_F(KeyboardTest, FocusMovesAcrossContainersEnterAndExitTheirChain) {
 TEST_F(KeyboardTest, HidingTheFocusedControlMovesTheFocusAway) {
   First->Hide();
   Process();
-  EXPECT_NE(Focused(), First);
+  EXPECT_EQ(GetFocus(), Form->HandleIfAllocated()) << "the form keeps the focus for itself";
   EXPECT_EQ(Form->GetActiveControl(), nullptr);
   EXPECT_THROW(First->SetFocus(), EInvalidOperation);
 }
 
 TEST_F(KeyboardTest, ActiveControlIsFocusedWhenTheFormIsActivated) {
   auto* form = new TForm(App.get());
-  auto* a = AddProbe<TProbeWindow>(form, TRect::FromSize(0, 0, 10, 10), clRed);
+  AddProbe<TProbeWindow>(form, TRect::FromSize(0, 0, 10, 10), clRed);
   auto* b = AddProbe<TProbeWindow>(form, TRect::FromSize(20, 0, 10, 10), clRed);
   b->SetTabOrder(0);
   form->Show();
@@ -194,12 +194,14 @@ TEST_F(KeyboardTest, ActiveControlIsFocusedWhenTheFormIsActivated) {
   EXPECT_EQ(FindControl(GetFocus()), b);  // no ActiveControl: the first in tab order
 
   auto* other = new TForm(App.get());
-  auto* c = AddProbe<TProbeWindow>(other, TRect::FromSize(0, 0, 10, 10), clRed);
+  AddProbe<TProbeWindow>(other, TRect::FromSize(0, 0, 10, 10), clRed);
   auto* d = AddProbe<TProbeWindow>(other, TRect::FromSize(20, 0, 10, 10), clRed);
   other->SetActiveControl(d);
   other->Show();
   Process();
-  EXPECT_EQ(FindControl(GetFocus()), d);
-  EXPECT_NE(c, d);
-  (void)a;
+  EXPECT_EQ(FindControl(GetFocus()), d) << "the active control, not the first in tab order";
+
+  SetActiveWindow(form->HandleIfAllocated());
+  Process();
+  EXPECT_EQ(FindControl(GetFocus()), b) << "the first form's focus comes back with it";
 }

@@ -62,13 +62,14 @@ TEST_F(FormsTest, CursorIdsPickTheirCursors) {
   } cases[] = {
       {crHourGlass, LoadCursor(IDC_WAIT)},
       {crHandPoint, LoadCursor(IDC_HAND)},
-      {crDrum, Screen->CursorHandle(crDrum)},
       {7, LoadCursor(IDC_ARROW)},  // never registered
   };
   for (const TCase& c : cases) {
     Screen->SetCursor(c.Id);
     EXPECT_EQ(GetCursor(), c.Shown) << c.Id;
   }
+  Screen->SetCursor(crDrum);
+  EXPECT_EQ(ShownCursorPixel(Driver), 0xFFFF0000u) << "the registered cursor's first frame";
   Screen->SetCursors(crDrum, nullptr);  // the file failed to load
   EXPECT_EQ(Screen->Cursors(crDrum), nullptr);
   Screen->SetCursor(crDrum);

@@ -102,7 +102,7 @@ TEST_F(FormsTest, GraphicChildrenPaintInZOrderClippedToTheirBoundsAndBelowWindow
   top->Overpaint = true;
   AddProbe<TProbeWindow>(form, {80, 80, 120, 120}, clBlue);
   Process();
-  SaveScreenshot("graphic-children");
+  SaveScreenshot();
   EXPECT_EQ(PixelAt({115, 115}), ScreenPixel(clRed));      // the lower one alone
   EXPECT_EQ(PixelAt({145, 145}), ScreenPixel(clLime));     // the overlap: the upper one
   EXPECT_EQ(PixelAt({185, 185}), ScreenPixel(clBlue));     // a window covers graphic children

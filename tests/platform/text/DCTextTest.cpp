@@ -49,7 +49,6 @@ protected:
   TDC DC{Surface};
 
   void SetUp() override {
-    UseProjectFonts();
     DC.SetTextColor(RGB(0, 0, 0));
     DC.SetBkMode(TRANSPARENT);
   }

@@ -1,15 +1,10 @@
-// Test support: resolve font names through the project's alias file, once per process.
+// Test support for the text tests: fonts by name (resolved through the
+// program's aliases, which the shared font environment loads) and glyph ink.
 #pragma once
 
 #include "platform/gfx/Font.h"
 
-inline void UseProjectFonts() {
-  static bool loaded = (LoadFontAliases(KELVARO_SOURCE_DIR "/data/fonts.conf"), true);
-  (void)loaded;
-}
-
 inline HFONT MakeFont(const char* face, int height, int weight = FW_NORMAL, bool italic = false) {
-  UseProjectFonts();
   TLogFont logFont;
   logFont.FaceName = face;
   logFont.Height = height;

@@ -35,10 +35,24 @@ TEST_F(Cursors, SettingACursorShowsItsImage) {
   const HCURSOR previous = SetCursor(LoadCursor(IDC_WAIT));
   EXPECT_EQ(SetCursor(LoadCursor(IDC_HAND)), LoadCursor(IDC_WAIT));
   EXPECT_EQ(GetCursor(), LoadCursor(IDC_HAND));
-  const TIconImage expected = SystemCursorImage(IDC_HAND);
-  EXPECT_EQ(Driver.Display().CursorImage().HotSpot, expected.HotSpot);
-  EXPECT_EQ(Driver.Display().CursorImage().Pixels.GetPixel(8, 8), expected.Pixels.GetPixel(8, 8));
-  (void)previous;
+  // The hand's pointing finger: a black outline filled white, the hot spot at its tip.
+  const TIconImage& shown = Driver.Display().CursorImage();
+  EXPECT_EQ(shown.HotSpot, (TPoint{6, 0}));
+  ASSERT_GE(shown.Pixels.Width(), 10);
+  ASSERT_GE(shown.Pixels.Height(), 7);
+  std::vector<std::string> finger;
+  for (int y = 0; y < 7; ++y) {
+    std::string row;
+    for (int x = 0; x < 10; ++x) {
+      const TPixel p = shown.Pixels.GetPixel(x, y);
+      row += p >> 24 == 0 ? '.' : p == 0xFF000000 ? 'B' : p == 0xFFFFFFFF ? 'W' : '?';
+    }
+    finger.push_back(row);
+  }
+  EXPECT_EQ(finger, (std::vector<std::string>{".....BBBB.", ".....BWWB.", ".....BWWB.", ".....BWWB.", ".....BWWB.",
+                                              ".....BWWB.", ".....BWWB."}));
+  SetCursor(previous);
+  EXPECT_EQ(GetCursor(), previous);
 }
 
 TEST_F(Cursors, AnAnimatedCursorStepsThroughItsSequence) {

@@ -1,7 +1,9 @@
 // A whole picture from the headless display: a top-level window with the
 // classic frame and caption, a child with a client edge and a native vertical
-// scroll bar, and a line of Chinese text. Saved as headless-demo.png in the
-// build folder for people to look at.
+// scroll bar, and a line of Chinese text. Saved in the test output folder for
+// people to look at.
+#include "GlyphInk.h"
+#include "TestOutput.h"
 #include "WinTestSupport.h"
 
 #include "platform/gfx/Font.h"
@@ -37,7 +39,6 @@ TTestHandler PaintText(std::u16string text, HFONT font, TPoint at) {
 class HeadlessDemo : public TWinTest {};
 
 TEST_F(HeadlessDemo, ClassicFrameScrollBarAndChineseText) {
-  LoadFontAliases(KELVARO_SOURCE_DIR "/data/fonts.conf");
   const HFONT font = ChineseFont();
   HWND frame = TopLevel(kFrameBounds, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                         PaintText(u"你好，世界！粵語拼音 nei5 hou2", font, {20, 260}));
@@ -51,7 +52,7 @@ TEST_F(HeadlessDemo, ClassicFrameScrollBarAndChineseText) {
   info.nPos = 30;
   SetScrollInfo(list, SB_VERT, info, true);
   const TSurface screen = Driver.Screenshot();
-  Driver.SaveScreenshot(WIN_TESTS_OUTPUT_DIR "/headless-demo.png");
+  SaveTestScreenshot(screen);
 
   // The frame: a raised outer edge, the active caption's gradient, the client in the window colour.
   const TPoint o = kFrameBounds.TopLeft();
@@ -68,13 +69,9 @@ TEST_F(HeadlessDemo, ClassicFrameScrollBarAndChineseText) {
   EXPECT_EQ(ScreenColor(screen, {bar.rcScrollBar.Left + 3, bar.rcScrollBar.Top + bar.xyThumbTop + 3}),
             GetSysColor(COLOR_3DFACE));
 
-  // The Chinese line leaves dark pixels where it was drawn.
-  const TPoint text = OnScreen(frame, {20, 260});
-  int dark = 0;
-  for (int y = text.Y; y < text.Y + 24; ++y)
-    for (int x = text.X; x < text.X + 100; ++x)
-      if (GetGValue(ScreenColor(screen, {x, y})) < 100) ++dark;
-  EXPECT_GT(dark, 50);
+  // The Chinese line shows its glyphs, black on the window colour.
+  EXPECT_TRUE(ShowsGlyphs(screen, OnScreen(frame, {20, 260}), font, u"你好，世界！粵語拼音", 0xFF000000,
+                          PixelFromColorRef(GetSysColor(COLOR_WINDOW))));
 }
 
 }  // namespace

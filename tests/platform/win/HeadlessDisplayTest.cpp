@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class TRecordingSink : public TInputSink {
@@ -83,6 +85,30 @@ TEST(HeadlessDisplay, DeliversInputWhenItsTimeComes) {
   EXPECT_EQ(sink.Events.back(), "key 65 down");
   EXPECT_THROW(display.PumpEvents(sink, TDisplay::WaitForever), std::runtime_error);
   EXPECT_THROW(THeadlessDisplay({0, 10}), std::invalid_argument);
+}
+
+// A program that waits on a timer forever would spin through virtual time
+// without end; past the ceiling its wait fails and says why.
+TEST(HeadlessDisplay, WaitsPastTheCeilingWithNothingFromTheTestFail) {
+  THeadlessDisplay display;
+  TRecordingSink sink;
+  display.SetWaitCeiling(1000);
+  for (int i = 0; i < 10; ++i) display.PumpEvents(sink, 100);
+  EXPECT_EQ(display.TickCount(), 1000u) << "waits up to the ceiling are fine";
+  try {
+    display.PumpEvents(sink, 1);
+    ADD_FAILURE() << "a wait past the ceiling ended";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Headless display: the program has waited 1001 ms of virtual time with nothing from "
+                           "the test; a loop that never ends?");
+  }
+
+  for (const auto& act : std::vector<std::function<void()>>{[&] { display.InjectMouseMove({1, 1}); },
+                                                             [&] { display.AdvanceClock(5); }}) {
+    act();
+    EXPECT_NO_THROW(for (int i = 0; i < 10; ++i) display.PumpEvents(sink, 100))
+        << "an action of the test starts the count again";
+  }
 }
 
 }  // namespace

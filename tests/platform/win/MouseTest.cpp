@@ -256,8 +256,12 @@ TEST_F(Mouse, ButtonStateShowsInKeyStateAndMessageFlags) {
   Driver.Press({10, 10});
   Driver.MoveMouse({20, 20});
   Driver.Release({20, 20});
-  EXPECT_EQ(Log.Of(w, WM_MOUSEMOVE).back().WParam, WPARAM(MK_LBUTTON));
-  EXPECT_EQ(Log.Of(w, WM_LBUTTONUP)[0].WParam, 0u);
+  const auto moves = Log.Of(w, WM_MOUSEMOVE);
+  const auto ups = Log.Of(w, WM_LBUTTONUP);
+  ASSERT_FALSE(moves.empty());
+  ASSERT_EQ(ups.size(), 1u);
+  EXPECT_EQ(moves.back().WParam, WPARAM(MK_LBUTTON));
+  EXPECT_EQ(ups[0].WParam, 0u);
   EXPECT_GE(GetKeyState(VK_LBUTTON), 0);
 }
 

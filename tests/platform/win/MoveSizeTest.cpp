@@ -6,13 +6,22 @@ namespace {
 
 class MoveSize : public TWinTest {
 protected:
-  void SetUp() override { Window = TopLevel({100, 100, 400, 300}); }
-  TRect Bounds() {
+  void SetUp() override {
+    Window = TopLevel({100, 100, 400, 300}, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                      [this](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                        if (m == WM_MOVE) Reached.push_back(WindowRect(h));
+                        return std::nullopt;
+                      });
+    Reached.clear();
+  }
+  static TRect WindowRect(HWND h) {
     TRect r;
-    GetWindowRect(Window, r);
+    GetWindowRect(h, r);
     return r;
   }
+  TRect Bounds() { return WindowRect(Window); }
   HWND Window = 0;
+  std::vector<TRect> Reached;  // the window's bounds at each move
 };
 
 TEST_F(MoveSize, DraggingTheCaptionMovesTheWindow) {
@@ -39,6 +48,7 @@ TEST_F(MoveSize, EscapePutsTheWindowBack) {
   Driver.Display().InjectMouseMove({300, 300});
   Driver.Display().InjectKey(VK_ESCAPE, true, ssNone);
   Driver.Process();
+  EXPECT_EQ(Reached, (std::vector<TRect>{{200, 290, 500, 490}, {100, 100, 400, 300}})) << "dragged there, then back";
   EXPECT_EQ(Bounds(), (TRect{100, 100, 400, 300}));
   Driver.Release({300, 300});
 }

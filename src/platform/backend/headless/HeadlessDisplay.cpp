@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 THeadlessDisplay::THeadlessDisplay(TSize screen) : FScreen(screen) {
   if (screen.cx <= 0 || screen.cy <= 0)
@@ -96,6 +97,7 @@ void THeadlessDisplay::PresentNativeWindow(HWND window, const TSurface& pixels, 
 // --- events and time
 
 void THeadlessDisplay::Schedule(uint64_t delayMs, std::function<void(TInputSink&)> deliver) {
+  FWaited = 0;
   TScheduled event{FClock + delayMs, FNextOrder++, std::move(deliver)};
   const auto later = [&event](const TScheduled& e) {
     return e.Due > event.Due || (e.Due == event.Due && e.Order > event.Order);
@@ -126,7 +128,12 @@ void THeadlessDisplay::PumpEvents(TInputSink& sink, int timeoutMs) {
   if (forever && !next)
     throw std::runtime_error("Headless display: the program waits for input, but none is scheduled and no timer runs");
   const uint64_t limit = forever ? *next : FClock + uint64_t(timeoutMs);
-  FClock = next ? std::min(*next, limit) : limit;
+  const uint64_t until = next ? std::min(*next, limit) : limit;
+  FWaited += until - FClock;
+  FClock = until;
+  if (FWaited > FWaitCeiling)
+    throw std::runtime_error("Headless display: the program has waited " + std::to_string(FWaited) +
+                             " ms of virtual time with nothing from the test; a loop that never ends?");
   DeliverDue(sink);
 }
 

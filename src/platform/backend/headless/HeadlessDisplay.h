@@ -8,7 +8,9 @@
 // when the test moves it, or when the core waits for events: a wait jumps to
 // the next scheduled input, or by the wait's timeout, so timers and modal loops
 // make progress instead of hanging. A wait with no timeout and nothing
-// scheduled can never end and throws instead.
+// scheduled can never end and throws instead; so do waits that together pass
+// the wait ceiling of virtual time with nothing from the test in between (a
+// loop that waits on a timer forever would otherwise spin through time).
 #pragma once
 
 #include "platform/win/Display.h"
@@ -66,7 +68,13 @@ public:
   bool RemoveTrayIcon(uint32_t id) override;
 
   // --- the test's side
-  void AdvanceClock(uint64_t ms) { FClock += ms; }
+  void AdvanceClock(uint64_t ms) {
+    FClock += ms;
+    FWaited = 0;
+  }
+  // How much virtual time the program may wait between two actions of the test.
+  void SetWaitCeiling(uint64_t ms) { FWaitCeiling = ms; }
+  static constexpr uint64_t DefaultWaitCeilingMs = 10 * 60 * 1000;
   // Input delivered at the next PumpEvents once the clock reaches now + delayMs.
   void InjectMouseMove(TPoint screen, uint64_t delayMs = 0);
   void InjectMouseButton(TMouseButton button, bool down, TPoint screen, uint64_t delayMs = 0);
@@ -109,6 +117,8 @@ private:
 
   TSize FScreen;
   uint64_t FClock = 0;
+  uint64_t FWaited = 0;  // virtual time the program's waits moved the clock since the test last acted
+  uint64_t FWaitCeiling = DefaultWaitCeilingMs;
   TPoint FCursor;
   bool FCaptured = false;
   TIconImage FCursorImage;

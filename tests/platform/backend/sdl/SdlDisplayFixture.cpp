@@ -1,8 +1,5 @@
 #include "SdlDisplayFixture.h"
 
-#include "platform/image/PngFile.h"
-
-#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -42,9 +39,8 @@ bool TSdlDisplayFixture::PumpUntil(const std::function<bool()>& done, int timeou
   return true;
 }
 
-void TSdlDisplayFixture::PumpFor(int ms) {
-  uint64_t end = Display.TickCount() + uint64_t(ms);
-  while (Display.TickCount() < end) Display.PumpEvents(Sink, 10);
+bool TSdlDisplayFixture::PumpUntilScreenShows(const TRect& bounds, const TSurface& expected) {
+  return PumpUntil([&] { return bool(AreasMatch(Display.CaptureScreen(bounds), expected, expected.Bounds())); });
 }
 
 void TSdlDisplayFixture::Xdotool(const std::vector<std::string>& arguments) {
@@ -58,7 +54,7 @@ void TSdlDisplayFixture::ShowWindow(HWND window, const TRect& bounds, const TSur
   Display.ShowNativeWindow(window, true);
   Display.ActivateNativeWindow(window);
   PresentWhole(window, content);
-  PumpFor(100);
+  ASSERT_TRUE(PumpUntilScreenShows(bounds, content)) << "window " << window << " did not show";
 }
 
 void TSdlDisplayFixture::PresentWhole(HWND window, const TSurface& content) {
@@ -71,10 +67,4 @@ testing::AssertionResult AreaHasColor(const TSurface& surface, const TRect& area
 
 testing::AssertionResult AreasMatch(const TSurface& actual, const TSurface& expected, const TRect& area) {
   return CheckArea(actual, area, [&](int x, int y) { return expected.GetPixel(x, y); });
-}
-
-std::string SaveForInspection(const TSurface& surface, const std::string& name) {
-  std::filesystem::path path = std::filesystem::absolute(name + ".png");
-  SavePngFile(path, surface);
-  return path.string();
 }

@@ -1,8 +1,8 @@
 // The fixture of the real-window tests: a TSdlDisplay on the X server the test
 // runs under (ctest starts it through scripts/with-xvfb), a sink recording
 // what the backend reports, and the helpers the tests share: pumping events
-// until something arrives, driving xdotool, and showing windows with known
-// pixels.
+// until something arrives (always with a deadline: the X server answers in
+// its own time), driving xdotool, and showing windows with known pixels.
 #pragma once
 
 #include "ExternalCommand.h"
@@ -24,12 +24,13 @@ protected:
   bool PumpUntilLine(const std::string& line) {
     return PumpUntil([&] { return Sink.Contains(line); });
   }
-  // Pumps events for a while, so the X server has shown what was asked.
-  void PumpFor(int ms);
+  // Pumps events until the screen shows `expected` at `bounds`; false when it still does not after the timeout.
+  bool PumpUntilScreenShows(const TRect& bounds, const TSurface& expected);
   // Runs xdotool with `arguments`; fails the test when it fails.
   void Xdotool(const std::vector<std::string>& arguments);
 
-  // Makes, shows and focuses a window with `content` presented whole.
+  // Makes, shows and focuses a window with `content` presented whole, and
+  // waits until the screen shows it.
   void ShowWindow(HWND window, const TRect& bounds, const TSurface& content,
                   TNativeKind kind = TNativeKind::Normal);
   void PresentWhole(HWND window, const TSurface& content);
@@ -42,6 +43,3 @@ protected:
 // Alpha is not compared: the screen has none.
 testing::AssertionResult AreaHasColor(const TSurface& surface, const TRect& area, TPixel expected);
 testing::AssertionResult AreasMatch(const TSurface& actual, const TSurface& expected, const TRect& area);
-
-// Writes `surface` as a PNG in the test's working folder and says where.
-std::string SaveForInspection(const TSurface& surface, const std::string& name);

@@ -121,7 +121,10 @@ TEST_F(SdlInputTest, InputForAnotherWindowNamesThatWindow) {
   EXPECT_TRUE(PumpUntilLine("button left down 510,170")) << Sink.AllLines();
 
   Display.DestroyNativeWindow(6);
+  Sink.Clear();
   Xdotool({"mousemove", "520", "180"});
-  PumpFor(100);  // nothing to report for a window that is gone, and no crash
+  Xdotool({"mousemove", "240", "200"});  // back over the first window: once this arrives, so has the move before
+  ASSERT_TRUE(PumpUntilLine("move 240,200")) << Sink.AllLines();
+  EXPECT_FALSE(Sink.Contains("move 520,180")) << "a move over a window that is gone was reported:\n" << Sink.AllLines();
   Display.ActivateNativeWindow(6);  // a stale handle is harmless
 }

@@ -1,8 +1,9 @@
 // What a presented window looks like on the X server: the pixels, a line of
 // Chinese text, and a window region cutting the window's outline. Pixels are
 // read back from the server (XGetImage of the root window) and checked by
-// region; the read-back of the first test is kept as sdl_readback.png.
+// region; the read-back of the first test is kept in the test output folder.
 #include "SdlDisplayFixture.h"
+#include "TestOutput.h"
 
 #include "platform/gfx/DC.h"
 #include "platform/gfx/Font.h"
@@ -33,18 +34,10 @@ TSurface ColouredBlocks() {
   return surface;
 }
 
-// Draws the Chinese line in black into the band; the cells it covers, one per
-// character, or nothing when the Chinese font is not installed.
+// Draws the Chinese line in black into the band; the cells it covers, one per character.
 std::vector<TRect> DrawChineseLine(TSurface& surface) {
-  HFONT font;
-  try {
-    font = CreateFontIndirect({.FaceName = CJK_FAMILY, .Height = -24});
-  } catch (const std::runtime_error&) {
-    return {};
-  }
-  if (font->FamilyName() != CJK_FAMILY) return {};
   TDC dc(surface);
-  dc.SelectFont(font);
+  dc.SelectFont(CreateFontIndirect({.FaceName = CJK_FAMILY, .Height = -24}));
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(RGB(0, 0, 0));
   TPoint origin{8, TEXT_BAND.Top + 8};
@@ -78,12 +71,12 @@ TEST_F(SdlPresentTest, PresentedPixelsAndChineseTextReachTheScreen) {
   ShowWindow(1, bounds, content);
 
   TSurface screen = Display.CaptureScreen(bounds);
-  std::string saved = SaveForInspection(screen, "sdl_readback");
+  const std::string saved = SaveTestScreenshot(screen);
   ASSERT_EQ(screen.Width(), bounds.Width());
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(AreaHasColor(screen, BlockRect(i), BLOCK_COLORS[i])) << "block " << i;
   EXPECT_TRUE(AreasMatch(screen, content, content.Bounds())) << "read back: " << saved;
 
-  if (cells.empty()) GTEST_SKIP() << "The Chinese font " << CJK_FAMILY << " is not installed; text not checked";
+  ASSERT_EQ(cells.size(), CHINESE_LINE.size());
   std::vector<std::vector<bool>> inks;
   for (const TRect& cell : cells) {
     inks.push_back(InkOf(screen, cell));
@@ -104,9 +97,8 @@ TEST_F(SdlPresentTest, DirtyRectanglesAloneAreUpdated) {
   content.Fill(content.Bounds(), BLUE);
   const TRect dirty{10, 10, 40, 30};
   Display.PresentNativeWindow(2, content, TRegion(dirty));
-  PumpFor(50);
+  ASSERT_TRUE(PumpUntil([&] { return bool(AreaHasColor(Display.CaptureScreen(bounds), dirty, BLUE)); }));
   TSurface screen = Display.CaptureScreen(bounds);
-  EXPECT_TRUE(AreaHasColor(screen, dirty, BLUE));
   EXPECT_TRUE(AreaHasColor(screen, {40, 0, 100, 60}, WHITE)) << "pixels outside the dirty region changed";
 }
 
@@ -121,16 +113,15 @@ TEST_F(SdlPresentTest, WindowRegionShowsTheRootBackgroundOutside) {
   TRegion shape = TRegion(content.Bounds()).Subtract(TRegion(cutOut));
   Display.SetNativeShape(3, &shape);
   PresentWhole(3, content);
-  PumpFor(100);
+  PumpUntil([&] { return bool(AreasMatch(Display.CaptureScreen(bounds), background, cutOut)); });
   TSurface shaped = Display.CaptureScreen(bounds);
   EXPECT_TRUE(AreaHasColor(shaped, {0, 0, 100, 50}, MAGENTA));
   EXPECT_TRUE(AreaHasColor(shaped, {0, 50, 50, 100}, MAGENTA));
-  EXPECT_TRUE(AreasMatch(shaped, background, cutOut)) << "read back: " << SaveForInspection(shaped, "sdl_shaped");
+  EXPECT_TRUE(AreasMatch(shaped, background, cutOut)) << "read back: " << SaveTestScreenshot(shaped);
 
   Display.SetNativeShape(3, nullptr);
   PresentWhole(3, content);
-  PumpFor(100);
-  EXPECT_TRUE(AreaHasColor(Display.CaptureScreen(bounds), content.Bounds(), MAGENTA)) << "whole rectangle not back";
+  EXPECT_TRUE(PumpUntilScreenShows(bounds, content)) << "whole rectangle not back";
 }
 
 TEST_F(SdlPresentTest, MovedAndResizedWindowShowsAtItsNewBounds) {
@@ -143,8 +134,7 @@ TEST_F(SdlPresentTest, MovedAndResizedWindowShowsAtItsNewBounds) {
   TSurface large(moved.Width(), moved.Height());
   large.Fill(large.Bounds(), RED);
   PresentWhole(4, large);
-  PumpFor(100);
-  EXPECT_TRUE(AreaHasColor(Display.CaptureScreen(moved), large.Bounds(), RED));
+  EXPECT_TRUE(PumpUntilScreenShows(moved, large));
 }
 
 TEST_F(SdlPresentTest, CaptureOffTheScreenIsTransparentBlack) {

@@ -4,7 +4,9 @@
 
 #include "platform/backend/sdl/CompositionCursor.h"
 #include "platform/backend/sdl/NoDisplayError.h"
+#include "platform/backend/sdl/SdlCursorCache.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -70,9 +72,15 @@ class SdlServicesTest : public TSdlDisplayFixture {};
 TEST_F(SdlServicesTest, ScreenClockAndName) {
   EXPECT_EQ(Display.Name(), "sdl/x11");
   EXPECT_EQ(Display.ScreenSize(), (TSize{1024, 768})) << "the screen scripts/with-xvfb makes";
-  uint64_t before = Display.TickCount();
-  PumpFor(30);
-  EXPECT_GE(Display.TickCount() - before, 30u);
+  // A wait with nothing to deliver lasts its timeout, and the display's clock
+  // moves with the real one meanwhile.
+  const auto realBefore = std::chrono::steady_clock::now();
+  const uint64_t before = Display.TickCount();
+  Display.PumpEvents(Sink, 30);
+  const uint64_t ticks = Display.TickCount() - before;
+  const auto real = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - realBefore);
+  EXPECT_GE(ticks, 30u);
+  EXPECT_LE(ticks, uint64_t(real.count()) + 1);
 }
 
 TEST_F(SdlServicesTest, HandlesAreCheckedAndUnknownOnesIgnored) {
@@ -110,11 +118,18 @@ TEST_F(SdlServicesTest, CursorImagesAreMadeOnceAndReused) {
   TSurface content(40, 40);
   content.Fill(content.Bounds(), 0xFFFFFFFF);
   ShowWindow(9, TRect::FromSize(50, 50, 40, 40), content);
-  TIconImage first = SolidCursor(0xFFFF0000, {3, 3}), second = SolidCursor(0xFF0000FF, {40, -2});
-  for (int frame = 0; frame < 10; ++frame) Display.SetCursorImage(frame % 2 ? second : first);
-  Display.SetCursorImage(TIconImage{});  // back to the default arrow
-  Display.SetCursorImage(SolidCursor(0xFFFF0000, {3, 3}));  // equal content, another object
-  SUCCEED() << "no SDL error for images, hot spots outside them, or the default";
+  TSdlCursorCache cursors;
+  const TIconImage first = SolidCursor(0xFFFF0000, {3, 3}), second = SolidCursor(0xFF0000FF, {40, -2});
+  for (int frame = 0; frame < 10; ++frame) cursors.Select(frame % 2 ? second : first);
+  EXPECT_EQ(cursors.Size(), 2u) << "an animation's frames are made once";
+  cursors.Select(TIconImage{});  // the default arrow is the system's, not made
+  cursors.Select(SolidCursor(0xFFFF0000, {3, 3}));  // equal content, another object
+  EXPECT_EQ(cursors.Size(), 2u);
+  cursors.Select(SolidCursor(0xFFFF0000, {4, 3}));  // the hot spot tells cursors apart too
+  EXPECT_EQ(cursors.Size(), 3u);
+
+  for (uint32_t i = 0; i < TSdlCursorCache::CAPACITY + 5; ++i) cursors.Select(SolidCursor(0xFF000000 | i, {0, 0}));
+  EXPECT_EQ(cursors.Size(), TSdlCursorCache::CAPACITY) << "the oldest go once the cache is full";
 }
 
 TEST(CompositionCursorTest, CountsCodePointsAsUtf16Units) {

@@ -2,6 +2,7 @@
 // XEmbed system tray): docking, painting, the clicks the core hears about,
 // and what happens with no tray at all.
 #include "SdlDisplayFixture.h"
+#include "TestOutput.h"
 
 #include <sstream>
 
@@ -53,18 +54,21 @@ TEST_F(SdlTrayTest, DockedIconShowsAndReportsClicks) {
   ASSERT_TRUE(PumpUntil([&] { return (place = WindowNamed("Kelvaro tray test")).has_value(); }))
       << "the icon's window is not on the screen";
   TPoint centre{place->Left + place->Width() / 2, place->Top + place->Height() / 2};
-  PumpFor(200);  // the tray maps the icon; its exposure makes us paint
-  TSurface painted = Display.CaptureScreen(*place);
-  EXPECT_EQ(painted.GetPixel(place->Width() / 2, place->Height() / 2), 0xFFFF0000u)
-      << "icon not painted; read back: " << SaveForInspection(painted, "sdl_tray");
+  // The tray maps the icon; its exposure makes us paint.
+  const auto centrePixel = [&] { return Display.CaptureScreen(*place).GetPixel(place->Width() / 2, place->Height() / 2); };
+  EXPECT_TRUE(PumpUntil([&] { return centrePixel() == 0xFFFF0000u; }))
+      << "icon not painted; read back: " << SaveTestScreenshot(Display.CaptureScreen(*place));
 
   const std::string x = std::to_string(centre.X), y = std::to_string(centre.Y);
   Xdotool({"mousemove", x, y, "click", "3"});
   EXPECT_TRUE(PumpUntilLine("tray 7 right single")) << Sink.AllLines();
   Sink.Clear();
   Xdotool({"click", "1"});
-  PumpFor(600);  // longer than a double click
-  EXPECT_TRUE(Sink.Matching("tray").empty()) << "a single left click is not reported:\n" << Sink.AllLines();
+  Xdotool({"click", "3"});  // once this one is reported, the left click before it has been handled
+  EXPECT_TRUE(PumpUntilLine("tray 7 right single")) << Sink.AllLines();
+  EXPECT_EQ(Sink.Matching("tray"), (std::vector<std::string>{"tray 7 right single"}))
+      << "a single left click is not reported";
+  Sink.Clear();
   Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
   EXPECT_TRUE(PumpUntilLine("tray 7 left double")) << Sink.AllLines();
 

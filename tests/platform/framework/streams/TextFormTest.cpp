@@ -295,13 +295,13 @@ TEST(TextFormTest, TextErrorsNameTheLine) {
 
 TEST(TextFormTest, EveryLineMustFitTheReadingBuffer) {
   std::string fits = "object A: TX\n  S = '" + std::string(4000, 'x') + "'\nend\n";
-  EXPECT_NO_THROW(TextToBinary(fits));
+  EXPECT_EQ(TextToBinary(fits), ObjectStream("TX", "A", ShortStr("S") + Bytes({12, 0xA0, 0x0F, 0, 0}) + std::string(4000, 'x')));
   std::string tooLong = "object A: TX\n  S = '" + std::string(5000, 'x') + "'\nend\n";
   EXPECT_EQ(ParserError(tooLong), "Line too long on line 2");
-  std::string manyLines = "object A: TX\n";
-  for (int i = 0; i < 500; ++i) manyLines += "  P" + std::to_string(i) + " = 'some text for line " + std::to_string(i) + "'\n";
-  manyLines += "end\n";
-  EXPECT_NO_THROW(TextToBinary(manyLines));
+  std::string manyLines = "object A: TX\r\n";
+  for (int i = 0; i < 500; ++i) manyLines += "  P" + std::to_string(i) + " = 'some text for line " + std::to_string(i) + "'\r\n";
+  manyLines += "end\r\n";
+  EXPECT_EQ(BinaryToText(TextToBinary(manyLines)), manyLines);
 }
 
 TEST(TextFormTest, AZeroByteEndsTheText) {
