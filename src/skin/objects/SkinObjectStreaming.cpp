@@ -31,6 +31,14 @@ std::string Describe(const TLuSkinObject& object) {
   return what + std::string(object.ClassName());
 }
 
+// A property stream may nest components of any class the framework knows;
+// children of skin objects come only from the "Objects" records.
+void RequireOnlySkinObjects(const TLuSkinObject& object) {
+  for (int i = 0; i < object.ComponentCount(); ++i)
+    if (!dynamic_cast<const TLuSkinObject*>(object.Components(i)))
+      throw EReadError("It holds a " + std::string(object.Components(i)->ClassName()) + ", which is no skin object");
+}
+
 // Creates the object of `className` and fills it from its binary property
 // stream; null (with the record already consumed) for an unknown class.
 TLuSkinObject* LoadRecord(const std::string& className, TStream& properties, TComponent* owner) {
@@ -40,6 +48,7 @@ TLuSkinObject* LoadRecord(const std::string& className, TStream& properties, TCo
   std::unique_ptr<TLuSkinObject> object(CreateSkinObject(*type, owner));
   try {
     ReadComponent(properties, object.get());
+    RequireOnlySkinObjects(*object);
   } catch (const ESkinObjectError&) {
     throw;
   } catch (const std::exception& error) {
