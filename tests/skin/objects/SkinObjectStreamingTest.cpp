@@ -5,6 +5,7 @@
 #include "skin/objects/SystemButton.h"
 
 #include "platform/framework/ClassRegistry.h"
+#include "platform/framework/GlobalComponents.h"
 #include "platform/framework/Published.h"
 #include "platform/framework/Stream.h"
 
@@ -280,6 +281,21 @@ TEST(SkinObjectStreamingTest, ComponentsNestedInThePropertyStreamAreRefused) {
   EXPECT_THROW(LoadSkinObject(stream, &owner), ESkinObjectError);
   EXPECT_EQ(owner.Count(), 0);
   UnRegisterClass(TStrayComponent::StaticClass());
+}
+
+// A form of the same name does not rename a skin object: controls look objects up by name.
+TEST(SkinObjectStreamingTest, ObjectsKeepTheirNamesBesideFormsOfTheSameName) {
+  TComponent form(nullptr);
+  form.SetName("Caption");
+  RegisterGlobalComponent(&form);
+  std::unique_ptr<TLuSkinObject> tree = SampleTree();
+  for (const TForm& f : Forms) {
+    TStringStream stream(Saved(f.Save, tree.get()));
+    std::unique_ptr<TLuSkinObject> loaded(f.Load(stream, nullptr));
+    ASSERT_NE(loaded, nullptr) << f.Name;
+    EXPECT_EQ(loaded->Name(), "Caption") << f.Name;
+  }
+  UnregisterGlobalComponent(&form);
 }
 
 // Children nest inside their parent's data; a skin nesting them without end
