@@ -63,15 +63,17 @@ void TLuBitmapLink::ClearFlags() {
 }
 
 TRect TLuBitmapLink::ScannedArea() const {
-  // Pixels outside the bitmap read as ckNone, which is never see-through.
+  // Only pixels inside the bitmap are scanned (by row address).
   return FImage ? FRect.Intersect(FImage->Bounds()) : TRect{};
 }
 
 void TLuBitmapLink::CheckingMasked() {
   ClearFlags();
   const TRect area = ScannedArea();
-  for (int y = area.Top; y < area.Bottom && !FMasked; ++y)
-    for (int x = area.Left; x < area.Right && !FMasked; ++x) FMasked = IsSeeThrough(FImage->GetPixel(x, y));
+  for (int y = area.Top; y < area.Bottom && !FMasked; ++y) {
+    const TKColor* row = FImage->GetPixelPtr(0, y);
+    for (int x = area.Left; x < area.Right && !FMasked; ++x) FMasked = IsSeeThrough(row[x]);
+  }
 }
 
 void TLuBitmapLink::CheckingMasked(const TRect& margins) {
@@ -96,8 +98,9 @@ void TLuBitmapLink::CheckingMasked(const TRect& margins) {
   };
   const TRect area = ScannedArea();
   for (int y = area.Top; y < area.Bottom; ++y) {
+    const TKColor* row = FImage->GetPixelPtr(0, y);
     for (int x = area.Left; x < area.Right; ++x) {
-      if (!IsSeeThrough(FImage->GetPixel(x, y))) continue;
+      if (!IsSeeThrough(row[x])) continue;
       const int64_t px = int64_t(x) - FRect.Left;
       const int64_t py = int64_t(y) - FRect.Top;
       FMaskedAngles = FMaskedAngles || inAny(corners, px, py);
@@ -134,6 +137,16 @@ TLuBitmap* TLuBitmapList::Add(std::unique_ptr<TLuBitmap> bitmap) {
 TLuBitmap* TLuBitmapList::GetBitmap(int index) const {
   if (index < 0 || index >= Count()) return nullptr;
   return FItems[size_t(index)].get();
+}
+
+int TLuBitmapList::IndexOf(const TLuBitmap* bitmap) const {
+  const auto match = std::find_if(FItems.begin(), FItems.end(), [&](const auto& item) { return item.get() == bitmap; });
+  return match == FItems.end() ? -1 : int(match - FItems.begin());
+}
+
+std::unique_ptr<TLuBitmap> TLuBitmapList::Replace(int index, std::unique_ptr<TLuBitmap> bitmap) {
+  FItems.at(size_t(index)).swap(bitmap);
+  return bitmap;
 }
 
 std::unique_ptr<TLuBitmapLink> TLuBitmapList::GetBitmapLink(std::string_view name, const TRect& rect) const {
