@@ -136,6 +136,16 @@ TLuBitmap* TLuBitmapList::GetBitmap(int index) const {
   return FItems[size_t(index)].get();
 }
 
+int TLuBitmapList::IndexOf(const TLuBitmap* bitmap) const {
+  const auto match = std::find_if(FItems.begin(), FItems.end(), [&](const auto& item) { return item.get() == bitmap; });
+  return match == FItems.end() ? -1 : int(match - FItems.begin());
+}
+
+std::unique_ptr<TLuBitmap> TLuBitmapList::Replace(int index, std::unique_ptr<TLuBitmap> bitmap) {
+  FItems.at(size_t(index)).swap(bitmap);
+  return bitmap;
+}
+
 std::unique_ptr<TLuBitmapLink> TLuBitmapList::GetBitmapLink(std::string_view name, const TRect& rect) const {
   const std::string wanted = LowerCase(name);
   const auto match = std::find_if(FItems.rbegin(), FItems.rend(),

@@ -94,6 +94,10 @@ public:
   TLuBitmap* Add(std::unique_ptr<TLuBitmap> bitmap);
   // Null outside 0..Count-1.
   TLuBitmap* GetBitmap(int index) const;
+  // The position of `bitmap` in the list; -1 when the list does not hold it.
+  int IndexOf(const TLuBitmap* bitmap) const;
+  // Puts `bitmap` at `index` (0..Count-1) and hands back the one it replaces.
+  std::unique_ptr<TLuBitmap> Replace(int index, std::unique_ptr<TLuBitmap> bitmap);
   // A new link to `rect` of the last bitmap whose Name equals `name` ignoring
   // letter case, carrying that bitmap's own spelling; null when none matches.
   std::unique_ptr<TLuBitmapLink> GetBitmapLink(std::string_view name, const TRect& rect) const;

@@ -18,6 +18,8 @@
 // stream as the binary property "Objects" (SkinObjectStreaming.cpp).
 #pragma once
 
+#include "skin/objects/TemporaryValue.h"
+
 #include "platform/forms/Font.h"
 #include "platform/framework/Colors.h"
 #include "platform/framework/Component.h"
@@ -208,10 +210,25 @@ public:
   unsigned DrawTextBiDiModeFlags(unsigned flags) const;
 
 protected:
-  // Runs `paint` with `font` in place of Font (swapped back on every path), so
-  // subclasses paint a state's font through the base text drawing.
+  // Run `paint` with a state's font or colour in place of Font or Color for
+  // the base painting (put back on every way out). Properties read meanwhile
+  // still answer the stored values; GetFont stays the subclass's choice.
   template <class TPaint>
-  void WithFont(std::unique_ptr<TFont>& font, TPaint&& paint);
+  void WithFont(const std::unique_ptr<TFont>& font, TPaint&& paint) {
+    TTemporaryValue<TFont*> use(FPaintFont, font.get());
+    paint();
+  }
+  template <class TPaint>
+  void WithColor(TColor color, TPaint&& paint) {
+    TTemporaryValue<std::optional<TColor>> use(FPaintColor, color);
+    paint();
+  }
+  // Active of this object alone (not its children), for the length of `paint`.
+  template <class TPaint>
+  void WithActive(bool active, TPaint&& paint) {
+    TTemporaryValue<bool> use(FActive, active);
+    paint();
+  }
 
 private:
   void FillBackground(TDC& canvas);
@@ -222,6 +239,8 @@ private:
   TColor FColor = clWhite;
   bool FDrawIfOwner = false;
   std::unique_ptr<TFont> FFont;
+  TFont* FPaintFont = nullptr;                // null: Font
+  std::optional<TColor> FPaintColor;          // none: Color
   TLuKind FKind = skNone;
   bool FMasked = true;
   int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -242,22 +261,12 @@ private:
   TLuBiDiMode FBiDiMode = bdLeftToRight;
 };
 
-// Shifts a font's colour like ChangeHue shifts Color (clNone stays).
+// A colour, or a font's colour, shifted by a hue delta as objects shift
+// theirs; clNone stays.
+TColor ChangeColorHue(TColor color, int delta);
 void ChangeFontHue(TFont& font, int delta);
 
 // Editing display for skin tools: fills colourless objects with the key
 // colour, makes skTranparent objects hittable and re-aligns on every
 // SetBoundsRect. Nothing in the program sets it.
 extern bool DesignMode;
-
-template <class TPaint>
-void TLuSkinObject::WithFont(std::unique_ptr<TFont>& font, TPaint&& paint) {
-  if (font == FFont) return paint();
-  FFont.swap(font);
-  struct TSwapBack {
-    std::unique_ptr<TFont>& A;
-    std::unique_ptr<TFont>& B;
-    ~TSwapBack() { A.swap(B); }
-  } swapBack{FFont, font};
-  paint();
-}

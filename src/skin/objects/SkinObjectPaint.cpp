@@ -32,11 +32,6 @@ unsigned MirroredFlags(unsigned flags) {
   return flags | DT_RIGHT;
 }
 
-TColor ShiftedHue(TColor color, int delta) {
-  if (color == clNone) return color;
-  return TColor(KColorToColor(ChangeHue(KColor(COLORREF(color), 255), delta)));
-}
-
 }  // namespace
 
 void TLuSkinObject::Draw(TDC& canvas) {
@@ -49,8 +44,9 @@ void TLuSkinObject::Draw(TDC& canvas) {
 }
 
 void TLuSkinObject::FillBackground(TDC& canvas) {
-  if (FColor != clNone)
-    FillRect(canvas, BoundsRect(), FColor);
+  TColor color = FPaintColor.value_or(FColor);
+  if (color != clNone)
+    FillRect(canvas, BoundsRect(), color);
   else if (DesignMode)
     FillRect(canvas, BoundsRect(), TColor(KColorToColor(ckTransparent)));
 }
@@ -78,8 +74,9 @@ void TLuSkinObject::DrawObjectText(TDC& canvas) {
   area.Top += FTextMarginTop;
   unsigned flags = TextAlignFlags(FTextAlign) | DT_SINGLELINE;
   if (!FText.empty()) {
-    canvas.SelectFont(FFont->Handle());
-    TColor color = FEnabled ? FFont->GetColor() : DisabledTextColor;
+    const TFont& font = FPaintFont ? *FPaintFont : *FFont;
+    canvas.SelectFont(font.Handle());
+    TColor color = FEnabled ? font.GetColor() : DisabledTextColor;
     std::u16string text = FKind == skTitle ? FormatStr(canvas, FText, FWidth - FTextMarginLeft - FTextMarginRight)
                                            : FText;
     unsigned textFlags = DrawTextBiDiModeFlags(flags);
@@ -120,9 +117,14 @@ std::optional<TRegion> TLuSkinObject::GetRegion() {
 }
 
 void TLuSkinObject::ChangeHue(int delta) {
-  FColor = ShiftedHue(FColor, delta);
+  FColor = ChangeColorHue(FColor, delta);
   ChangeFontHue(*FFont, delta);
   for (int i = 0; i < Count(); ++i) Objects(i)->ChangeHue(delta);
 }
 
-void ChangeFontHue(TFont& font, int delta) { font.SetColor(ShiftedHue(font.GetColor(), delta)); }
+TColor ChangeColorHue(TColor color, int delta) {
+  if (color == clNone) return color;
+  return TColor(KColorToColor(ChangeHue(KColor(COLORREF(color), 255), delta)));
+}
+
+void ChangeFontHue(TFont& font, int delta) { font.SetColor(ChangeColorHue(font.GetColor(), delta)); }
