@@ -16,11 +16,11 @@ struct TBevelColors {
 };
 constexpr TBevelColors BevelColors[] = {
     {clNone, clNone, clNone, clNone},
-    {TColor(0x80000010), TColor(0x80000014), TColor(0x80000015), TColor(0x8000000F)},  // kbvLowered
-    {TColor(0x80000014), TColor(0x80000015), TColor(0x80000010), TColor(0x80000010)},  // kbvRaised
-    {TColor(0x8000000F), TColor(0x8000000F), TColor(0x8000000F), TColor(0x8000000F)},  // kbvSpace
-    {TColor(0x80000015), TColor(0x80000015), TColor(0x80000005), TColor(0x80000005)},  // kbvBorder
-    {TColor(0x80000010), TColor(0x80000010), TColor(0x8000000F), TColor(0x8000000F)},  // kbvFlatBorder
+    {SystemColor(0x10), SystemColor(0x14), SystemColor(0x15), SystemColor(0x0F)},  // kbvLowered
+    {SystemColor(0x14), SystemColor(0x15), SystemColor(0x10), SystemColor(0x10)},  // kbvRaised
+    {SystemColor(0x0F), SystemColor(0x0F), SystemColor(0x0F), SystemColor(0x0F)},  // kbvSpace
+    {SystemColor(0x15), SystemColor(0x15), SystemColor(0x05), SystemColor(0x05)},  // kbvBorder
+    {SystemColor(0x10), SystemColor(0x10), SystemColor(0x0F), SystemColor(0x0F)},  // kbvFlatBorder
 };
 
 // Points `canvas` at `dc` for a scope, then back at what it had.
