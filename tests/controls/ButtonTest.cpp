@@ -4,6 +4,7 @@
 #include "TestSkin.h"
 
 #include "controls/SkinButton.h"
+#include "controls/SkinLabel.h"
 #include "skin/objects/BitmapObjects.h"
 
 #include "platform/gfx/SystemColors.h"
@@ -179,6 +180,24 @@ TEST_F(TButtonTest, TheDefaultButtonStepsBackWhileAnotherButtonHasTheFocus) {
   Driver.PressKey(VK_RETURN);
   EXPECT_EQ(Clicks, 1);
   EXPECT_EQ(otherClicks, 1);
+}
+
+TEST_F(TButtonTest, CaptionAcceleratorsClickButtonsAndFocusALabelsControl) {
+  Button->SetCaption(u"&Go");
+  auto* field = Make<TLuCustomControl>(TRect::FromSize(20, 100, 80, 30));
+  field->SetTabStop(true);
+  auto* label = Make<TLuSkinLabel>(TRect::FromSize(20, 140, 80, 20));
+  label->SetCaption(u"&Name");
+  label->SetFocusControl(field);
+  Form->Perform(CM_DIALOGCHAR, 'G', 0);
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_TRUE(Button->Focused());
+  Form->Perform(CM_DIALOGCHAR, 'n', 0);
+  EXPECT_TRUE(field->Focused());
+  Form->Perform(CM_DIALOGCHAR, 'x', 0);
+  EXPECT_EQ(Clicks, 1);
+  EXPECT_EQ(CaptionAccelerator(u"Save && &Quit"), u'q');
+  EXPECT_EQ(CaptionAccelerator(u"A && B&"), 0);
 }
 
 TEST_F(TButtonTest, AClickHandsTheModalResultToTheForm) {

@@ -7,6 +7,7 @@
 #include "controls/GraphicControl.h"
 #include "controls/SharedBuffer.h"
 
+#include "platform/gfx/Color.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinApi.h"
@@ -93,6 +94,17 @@ TEST_F(TControlBaseTest, AnEmptyControlNeverTouchesTheSharedBuffer) {
   EXPECT_EQ(SharedBuffer().Width(), 1280 + SharedBufferMargin);
   EXPECT_EQ(SharedBuffer().Height(), 800 + SharedBufferMargin);
   EXPECT_EQ(ColorAt(shot, *sized, 29, 19), RGB(10, 20, 30));
+}
+
+TEST_F(TControlBaseTest, AControlLargerThanTheSharedBufferStillPaintsWhole) {
+  auto* wide = Make<TLuCustomControl>(TRect::FromSize(0, 0, 1280 + SharedBufferMargin + 20, 6));
+  wide->SetPerformance(kspSharedBuffer);
+  wide->SetColor(TColor(RGB(10, 20, 30)));
+  TLuBitmap target;
+  target.SetSize(wide->GetWidth(), 6);
+  wide->Perform(WM_PAINT, WPARAM(target.DC()));
+  EXPECT_EQ(ColorRefFromPixel(target.GetPixel(wide->GetWidth() - 1, 5)), RGB(10, 20, 30));
+  EXPECT_EQ(SharedBuffer().Width(), 1280 + SharedBufferMargin);
 }
 
 TEST_F(TControlBaseTest, EveryBufferingModeShowsTheSameFace) {
