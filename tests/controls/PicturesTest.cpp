@@ -105,6 +105,24 @@ TEST_F(TPicturesTest, ButtonPlainAndSkinnedInEveryState) {
   Save("button-states.png", {plainRow, skinnedRow});
 }
 
+TEST_F(TPicturesTest, StockButtonsWithTheirGlyphs) {
+  std::vector<TSurface> row;
+  for (bool enabled : {true, false})
+    for (TBitBtnKind kind : {bkOK, bkCancel, bkHelp, bkRetry}) {
+      auto* button = Make<TLuSkinButton>(TRect::FromSize(20, 20, 90, 28));
+      button->SetKind(kind);
+      button->SetEnabled(enabled);
+      row.push_back(Picture(*button));
+      if (kind == bkOK) {
+        // The normal cell's green tick, the disabled cell's grey one; never the key.
+        EXPECT_GT(CountNear(row.back(), enabled ? RGB(0, 150, 0) : RGB(128, 128, 128), 10), 8);
+        EXPECT_EQ(CountNear(row.back(), RGB(255, 0, 255), 10), 0);
+      }
+      delete button;
+    }
+  Save("button-glyphs.png", {row});
+}
+
 TEST_F(TPicturesTest, LabelPlainAndSkinnedInEveryState) {
   auto* plain = Make<TLuSkinLabel>(TRect::FromSize(20, 20, 10, 10));
   auto* skinned = Make<TLuSkinLabel>(TRect::FromSize(20, 70, 10, 10));
