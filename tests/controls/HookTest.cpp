@@ -128,9 +128,10 @@ TEST_F(THookTest, DetachingRestoresTheWindowsProcedureUnlessSubclassedSince) {
   a->SetActive(false);
   EXPECT_EQ(GetWindowProc(window), over);
   EXPECT_EQ(Probe(), (TLog{"over", "control"}));
-  // Empty records go, later.
+  // Empty records go, later; the procedure left under theirs still passes messages on.
   Driver.Process();
   EXPECT_EQ(HookList()->Count(), 0);
+  EXPECT_EQ(Probe(), (TLog{"over", "control"}));
 }
 
 TEST_F(THookTest, DestroyAlwaysReachesTheWindowAndTheHookComesBackOnTheNewOne) {
