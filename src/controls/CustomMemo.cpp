@@ -15,7 +15,7 @@ DEFINE_CLASS(TLuCustomMemo)
 TLuCustomMemo::TLuCustomMemo(TComponent* owner) : TLuCustomMemo(owner, nullptr) {}
 
 TLuCustomMemo::TLuCustomMemo(TComponent* owner, const TLuScrollBarFactory& factory)
-    : TCustomMemo(owner), FScrollBars(std::make_unique<TLuSubScrollBar>(this, factory)) {}
+    : TMemo(owner), FScrollBars(std::make_unique<TLuSubScrollBar>(this, factory)) {}
 
 TLuCustomMemo::~TLuCustomMemo() {
   FScrollBars->SetControl(nullptr);
