@@ -144,6 +144,22 @@ TEST_F(TDressedControlsTest, SkinnedMemoTakesTheSkinsColourAndFrameAndSkinsItsBa
   EXPECT_EQ(ColorAt(shot, bar, 3, 3), ArrowDisabled);
 }
 
+TEST_F(TDressedControlsTest, AManagerGoingAwayLeavesMemoAndBarsPlain) {
+  auto* memo = MakeMemo(TRect::FromSize(20, 20, 150, 80));
+  memo->SetVestrel(Manager);
+  AddLines(*memo, 30);
+  auto& bar = dynamic_cast<TLuSkinScrollBar&>(memo->ScrollBarPair().VertHolder()->Bar());
+  ASSERT_EQ(bar.GetVestrel(), Manager);
+  delete Manager;
+  EXPECT_EQ(memo->GetVestrel(), nullptr);
+  EXPECT_EQ(memo->SkinCopy(), nullptr);
+  EXPECT_EQ(bar.GetVestrel(), nullptr);
+  TSurface shot = Shot();
+  EXPECT_EQ(WindowColorAt(shot, *memo, 0, 0), GetSysColor(COLOR_BTNSHADOW));
+  TRect down = bar.GetRightBottomBtnRect();
+  EXPECT_EQ(ColorAt(shot, bar, down.Left + 3, down.Bottom - 3), GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(TDressedControlsTest, MemoBordersPlainAndWithoutAFrame) {
   auto* plain = MakeMemo(TRect::FromSize(20, 20, 100, 60));
   plain->SetColor(TColor(RGB(250, 250, 250)));
