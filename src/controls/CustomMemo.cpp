@@ -1,12 +1,11 @@
 #include "controls/CustomMemo.h"
 
-#include "platform/framework/Published.h"
-
 #include "controls/Dressing.h"
 #include "draw/CanvasHelpers.h"
 #include "draw/LuBitmap.h"
 
 #include "platform/forms/ControlMessages.h"
+#include "platform/framework/Published.h"
 #include "platform/gfx/Blit.h"
 #include "platform/win/WinApi.h"
 
