@@ -32,7 +32,7 @@ void TLuCustomMemo::Change() {
 }
 
 void TLuCustomMemo::DoPaint() {
-  if (!Parent() || !HandleAllocated() || FPainting) return;
+  if (!Parent() || !HandleAllocated() || FPainting || GetWidth() <= 0 || GetHeight() <= 0) return;
   FPainting = true;
   struct TDone {
     bool& Flag;

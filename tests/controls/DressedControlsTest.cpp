@@ -267,6 +267,12 @@ TEST_F(TDressedControlsTest, HoldersFollowTheHostsVisibilityAndGoWithIt) {
   Driver.Process();
   EXPECT_FALSE(holder->GetVisible());
 
+  // Nothing to render at no size; typing still works.
+  memo->SetBounds(20, 20, 0, 0);
+  memo->SetVisible(true);
+  memo->Lines().Add("more");
+  Driver.Process();
+
   int children = Form->ControlCount();
   delete memo;
   EXPECT_EQ(Form->ControlCount(), children - 3);
