@@ -1,5 +1,7 @@
 #include "skin/objects/PicturePieces.h"
 
+#include "skin/objects/SkinObject.h"
+
 #include "draw/LuBitmap.h"
 
 DEFINE_ENUM_INFO(TscTileStyle, tsTile, tsStretch, tsCenter)
@@ -35,4 +37,19 @@ std::array<TNineSlicePiece, 9> NineSlicePieces(const TRect& link, const TRect& m
       {{L, B - mB, L + mL, B}, at(0, H - mB, mL, H), Corner},
       {{R - mR, B - mB, R, B}, at(W - mR, H - mB, W, H), Corner},
   }};
+}
+
+std::optional<TRegion> PaintedRegion(TLuSkinObject& object) {
+  const TRect bounds = object.BoundsRect();
+  TLuBitmap painted;
+  painted.SetSize(bounds.Width(), bounds.Height());
+  painted.Clear(ckTransparent);
+  object.SetBoundsRect({0, 0, bounds.Width(), bounds.Height()});
+  struct TPutBack {
+    TLuSkinObject& Object;
+    TRect Bounds;
+    ~TPutBack() { Object.SetBoundsRect(Bounds); }
+  } putBack{object, bounds};
+  object.Draw(*painted.DC());
+  return CreateRegionFromBitmap(painted, bounds.Left, bounds.Top);
 }

@@ -1,16 +1,20 @@
 // Placing a rectangle of a skin bitmap into a skin object's rectangle, shared
 // by the picture objects of both families: a whole picture or one piece with a
-// tile style, and the nine pieces that keep a picture's borders at any size.
+// tile style, the nine pieces that keep a picture's borders at any size, and
+// the window region a painted picture covers.
 // All drawing goes through TLuBitmap's one scaled-copy and tiling path.
 #pragma once
 
 #include "platform/framework/TypeInfo.h"
 #include "platform/gfx/Geometry.h"
+#include "platform/gfx/Region.h"
 
 #include <array>
+#include <optional>
 
 class TDC;
 class TLuBitmap;
+class TLuSkinObject;
 
 // Ordinals are stored in skins: keep the order.
 enum TscTileStyle : int { tsTile, tsStretch, tsCenter };
@@ -37,3 +41,9 @@ struct TNineSlicePiece {
 // top-right, bottom-left and bottom-right corners, whose destinations have
 // their source's size.
 std::array<TNineSlicePiece, 9> NineSlicePieces(const TRect& link, const TRect& margins, const TRect& bounds);
+
+// The region of the pixels `object` paints (its virtual Draw, so the picture
+// of its current state) that are not the key colour, in the object's
+// coordinates. The object is painted at the origin of a scratch bitmap and
+// put back in place afterwards, also when painting fails.
+std::optional<TRegion> PaintedRegion(TLuSkinObject& object);

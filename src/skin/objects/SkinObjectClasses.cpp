@@ -1,8 +1,15 @@
 #include "skin/objects/SkinObjectRegistry.h"
 
+#include "skin/objects/ActiveSkinObject.h"
+#include "skin/objects/BitmapBoxObjects.h"
 #include "skin/objects/BitmapObjects.h"
+#include "skin/objects/BitmapSkinObject.h"
+#include "skin/objects/ColorButtonObject.h"
+#include "skin/objects/LinkSkinObject.h"
+#include "skin/objects/RollPanelObject.h"
 #include "skin/objects/SkinObject.h"
 #include "skin/objects/StateObjects.h"
+#include "skin/objects/SysButtonSkinObject.h"
 #include "skin/objects/SystemButton.h"
 
 // Skins name these classes; keep the order.
@@ -15,5 +22,15 @@ void RegisterBuiltInSkinObjects(std::vector<const TClassInfo*>& list) {
     &TLuSystemButton::StaticClass(),
     &TLuButtonObject::StaticClass(),
     &TLuTextObject::StaticClass(),
+    &TLuLinkSkinObject::StaticClass(),
+    &TLuBitmapSkinObject::StaticClass(),
+    &TLuFormBitmapSkinObject::StaticClass(),
+    &TLuSysButtonSkinObject::StaticClass(),
+    &TLuActiveSkinObject::StaticClass(),
+    &TLuColorButtonObject::StaticClass(),
+    &TLuBitmapBoxObject::StaticClass(),
+    &TLuActiveBitmapBoxObject::StaticClass(),
+    &TLuButtonBitmapBoxObject::StaticClass(),
+    &TLuRollPanelObject::StaticClass(),
   });
 }

@@ -60,10 +60,11 @@ public:
   }
 };
 
-// Colours of the pictures: '.' is the key colour, letters are fixed colours.
+// Colours of the pictures: '.' is the key colour as skins store it (alpha 0),
+// letters are fixed opaque colours.
 inline TKColor PictureColor(char c) {
   static const std::map<char, TKColor> colors = {
-      {'.', ckTransparent | 0xFF000000u}, {'A', 0xFFAA0000u}, {'B', 0xFF00BB00u}, {'C', 0xFF0000CCu},
+      {'.', ckTransparent}, {'A', 0xFFAA0000u}, {'B', 0xFF00BB00u}, {'C', 0xFF0000CCu},
       {'D', 0xFFDDDD00u}, {'E', 0xFF00EEEEu}, {'F', 0xFFFF00FFu}, {'G', 0xFF777777u}, {'H', 0xFF333333u},
       {'I', 0xFF999999u}, {'w', 0xFFFFFFFFu}, {'k', 0xFF000000u}, {'r', 0xFFFF0000u}, {'b', 0xFF0000FFu},
       {'g', 0xFF808080u}};
@@ -87,7 +88,7 @@ inline std::vector<std::string> PictureOf(const TLuBitmap& bitmap) {
     std::string row;
     for (int x = 0; x < bitmap.Width(); ++x) {
       TKColor pixel = bitmap.GetPixel(x, y) | 0xFF000000u;
-      char found = '?';
+      char found = IsKeyColor(pixel) ? '.' : '?';
       for (char c : letters)
         if (PictureColor(c) == pixel) found = c;
       row += found;
