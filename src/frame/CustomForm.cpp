@@ -270,7 +270,9 @@ void TLuCustomForm::RunButton(TLuHitTest hit) {
 
 void TLuCustomForm::ButtonPressed(TMessage& message) {
   const TPoint point = NormalizePoint({GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)});
-  if (NCMouseDown(point)) MessageHandled();
+  if (!NCMouseDown(point)) return;  // caption and edges: the window system moves and sizes
+  FLeftHeld = true;
+  MessageHandled();
 }
 
 void TLuCustomForm::ButtonMoved(TMessage& message) {
@@ -294,6 +296,7 @@ void TLuCustomForm::ButtonReleased(TMessage& message) {
   TPoint point{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
   point = message.Msg == WM_LBUTTONUP ? point + GetClientBounds().TopLeft() : NormalizePoint(point);
   MessageHandled();
+  FLeftHeld = false;
   if (GetCapture() == GetHandle()) ReleaseCapture();
   NCMouseUp(point);
 }
