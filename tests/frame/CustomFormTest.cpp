@@ -24,7 +24,7 @@ TEST_F(TFrameTest, ClassicFrameTakesTheSystemMetricsBorders) {
   EXPECT_EQ(Form->ClientHeight(), bounds.Height());
   EXPECT_EQ(ColorAt(150, 100), FormColor);
   // The caption band is painted with the active caption gradient's first colour at its left end.
-  EXPECT_EQ(ColorAt(bounds.Left + 20 + 1, bounds.Top - 2), GetSysColor(COLOR_ACTIVECAPTION)) << "caption";
+  EXPECT_EQ(ColorAt(bounds.Left, bounds.Top - 2), GetSysColor(COLOR_ACTIVECAPTION)) << "caption";
   SaveWindow("ClassicActive");
 }
 

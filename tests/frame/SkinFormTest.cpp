@@ -53,26 +53,23 @@ TEST_F(TSkinFormTest, HitCodesComeFromObjectKinds) {
   EXPECT_EQ(SendMessage(Form->Handle(), WM_NCHITTEST, 0, MAKELPARAM(At(1, 100).X, At(1, 100).Y)), HTCLIENT);
 }
 
-TEST_F(TSkinFormTest, TheCaptionCutsTheWindowsTopCorners) {
-  DressSkinned();
-  TRegion shape;
-  ASSERT_NE(GetWindowRgn(Form->Handle(), shape), RGN_ERROR);
-  EXPECT_FALSE(shape.Contains({0, 0}));
-  EXPECT_FALSE(shape.Contains({299, 0}));
-  EXPECT_TRUE(shape.Contains({FrameCorner, 0}));
-  EXPECT_TRUE(shape.Contains({0, FrameCorner}));
-  EXPECT_TRUE(shape.Contains({299, 199}));
-}
-
-TEST_F(TSkinFormTest, ASkinWithoutClientObjectFixesTheWindowSize) {
+TEST_F(TSkinFormTest, ASkinWithoutClientObjectFixesTheWindowSizeAndShapesIt) {
   auto* frame = DressSkinned("Bare");
   EXPECT_EQ(Form->GetWidth(), BareWidth);
   EXPECT_EQ(Form->GetHeight(), BareHeight);
   EXPECT_EQ(frame->GetClientBounds(), (TRect{0, 0, BareWidth, BareHeight}));
   EXPECT_EQ(Form->ClientWidth(), BareWidth);
-  // The whole frame object is painted as the background.
+  // Masked with children: the shape is the ring of its parts.
+  TRegion shape;
+  ASSERT_NE(GetWindowRgn(Form->Handle(), shape), RGN_ERROR);
+  EXPECT_TRUE(shape.Contains({1, 50}));
+  EXPECT_TRUE(shape.Contains({90, 5}));
+  EXPECT_FALSE(shape.Contains({90, 50}));
+  // The whole frame object is painted as the background, and the desktop shows through the hole.
   EXPECT_EQ(ColorAt(1, 50), BorderColor);
-  EXPECT_EQ(ColorAt(90, 50), ClientColor);
+  EXPECT_EQ(ColorAt(90, 10), CaptionActive);
+  EXPECT_NE(ColorAt(90, 50), ClientColor);
+  SaveWindow("SkinnedBareShaped");
 }
 
 TEST_F(TSkinFormTest, ActiveInactiveHoverAndPressedLooks) {

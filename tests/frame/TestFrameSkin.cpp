@@ -31,13 +31,6 @@ std::unique_ptr<TLuBitmap> Sheet() {
   sheet->SetSize(Cell * CellCount, Cell);
   for (int i = 0; i < CellCount; ++i)
     sheet->FillRect({i * Cell, 0, i * Cell + Cell, Cell}, PixelFromColorRef(CellColors[i]));
-  // The caption pictures lose a triangle at each top corner.
-  for (int cell : {CellCaptionInactive, CellCaptionActive})
-    for (int y = 0; y < FrameCorner; ++y)
-      for (int x = 0; x < FrameCorner - y; ++x) {
-        sheet->SetPixel(cell * Cell + x, y, ckTransparent);
-        sheet->SetPixel(cell * Cell + Cell - 1 - x, y, ckTransparent);
-      }
   return sheet;
 }
 
@@ -80,7 +73,9 @@ std::unique_ptr<TLuSkinObject> Frame(TLuSkinSource& source, const char* name, bo
   root->SetKind(skForm);
   root->SetColor(TColor(ClientColor));
   root->SetBoundsRect({0, 0, BareWidth, BareHeight});
+  root->SetMasked(!withClient);  // "Bare" is shaped: a ring of its parts
   TLuSkinObject* bottom = Plain(root.get(), "Bottom", skBottom, saMostBottom, 0, FrameBorder);
+  bottom->SetMasked(false);  // whole, not just its corners
   Plain(bottom, "BottomLeft", skBottomLeft, saLeft, 16, 0);
   Plain(bottom, "BottomRight", skBottomRight, saRight, 16, 0);
   Plain(root.get(), "Left", skLeft, saMostLeft, FrameBorder, 0);

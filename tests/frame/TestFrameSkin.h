@@ -1,9 +1,9 @@
 // A small frame skin made in code for the frame tests: one sheet of solid
 // cells, and the object "Form": a 4-pixel border (edges and corners by kind),
-// a 24-pixel caption whose top corners are cut off by the key colour (so the
-// window is shaped), a title, close and roll-up/roll-down buttons with a
+// a 24-pixel caption, a title, close and roll-up/roll-down buttons with a
 // picture per look, and a client object. "Bare" is the same frame without a
-// client object, 180 x 90.
+// client object, 180 x 90, and masked: the window is shaped as the ring of
+// its parts, with a hole where the client object would be.
 #pragma once
 
 #include "skin/manager/Vestrel.h"
@@ -28,7 +28,6 @@ inline constexpr COLORREF TitleInactive = RGB(220, 220, 220);
 inline constexpr int FrameBorder = 4;
 inline constexpr int FrameCaption = 24;
 inline constexpr int FrameButton = 18;
-inline constexpr int FrameCorner = 3;  // the cut at each top corner, in pixels along each side
 inline constexpr int BareWidth = 180, BareHeight = 90;
 
 void FillFrameSkin(TLuSkinSource& source);
