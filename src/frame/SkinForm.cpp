@@ -9,6 +9,8 @@
 #include "platform/framework/Published.h"
 #include "platform/win/WinApi.h"
 
+#include <utility>
+
 DEFINE_CLASS(TLuSkinForm,
   PUBLISHED(TLuSkinForm, Vestrel, GetVestrel, SetVestrel),
   PUBLISHED(TLuSkinForm, SkinObject, GetSkinObject, SetSkinObject),
@@ -200,6 +202,11 @@ void TLuSkinForm::Dispatch(TMessage& message) {
     case WM_INVALIDATESKINOBJECT:
       if (message.LParam) InvalidateObject(reinterpret_cast<TLuSkinObject*>(message.LParam));
       return;
+    case WM_NCACTIVATE:
+      // An inactive frame tracks no hover: the hovered object is let go now.
+      if (!message.WParam)
+        if (TLuSkinObject* left = std::exchange(FHoverObject, nullptr)) left->MouseLeave();
+      break;
     case WM_GETSKINFORM:
       message.Result = LRESULT(static_cast<TLuWindowFrame*>(this));
       return MessageHandled();

@@ -121,6 +121,16 @@ TEST_F(TSkinFormTest, HoverClearsWithinTheTimersPeriodOfThePointerLeaving) {
   EXPECT_EQ(ColorAt(close.X, close.Y), CloseActive);
 }
 
+TEST_F(TSkinFormTest, HoverClearsAtOnceWhenThePointerLeavesTheWindow) {
+  auto* frame = DressSkinned();
+  const TPoint close = ButtonPoint(*frame, "Close");
+  Driver.MoveMouse(At(close.X, close.Y));
+  EXPECT_EQ(ColorAt(close.X, close.Y), CloseHot);
+  Driver.MoveMouse({700, 600});  // no time passes
+  EXPECT_EQ(frame->HoverObject(), nullptr);
+  EXPECT_EQ(ColorAt(close.X, close.Y), CloseActive);
+}
+
 TEST_F(TSkinFormTest, SkinChangesDropAndRemakeTheFrameObject) {
   auto* frame = DressSkinned();
   Manager->BeforeUpdate();

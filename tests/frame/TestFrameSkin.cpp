@@ -75,7 +75,8 @@ std::unique_ptr<TLuSkinObject> Frame(TLuSkinSource& source, const char* name, bo
   root->SetBoundsRect({0, 0, BareWidth, BareHeight});
   root->SetMasked(!withClient);  // "Bare" is shaped: a ring of its parts
   TLuSkinObject* bottom = Plain(root.get(), "Bottom", skBottom, saMostBottom, 0, FrameBorder);
-  bottom->SetMasked(false);  // whole, not just its corners
+  bottom->SetMasked(false);     // its region whole, not just its corners
+  bottom->SetDrawIfOwner(true);  // and painted under them
   Plain(bottom, "BottomLeft", skBottomLeft, saLeft, 16, 0);
   Plain(bottom, "BottomRight", skBottomRight, saRight, 16, 0);
   Plain(root.get(), "Left", skLeft, saMostLeft, FrameBorder, 0);
