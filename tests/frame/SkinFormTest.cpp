@@ -6,6 +6,7 @@
 
 #include "skin/SkinMessages.h"
 
+#include "platform/controls/Panel.h"
 #include "platform/forms/Layout.h"
 #include "platform/framework/ClassRegistry.h"
 #include "platform/win/WinApi.h"
@@ -72,6 +73,33 @@ TEST_F(TSkinFormTest, ASkinWithoutClientObjectFixesTheWindowSizeAndShapesIt) {
   EXPECT_EQ(ColorAt(90, 10), CaptionActive);
   EXPECT_NE(ColorAt(90, 50), ClientColor);
   SaveWindow("SkinnedBareShaped");
+}
+
+TEST_F(TSkinFormTest, LinkObjectsPlaceTheirControlsInClientCoordinates) {
+  auto* strip = new TPanel(Form);
+  strip->SetName(LinkedControlName);
+  strip->SetParent(Form);
+  DressSkinned("Linked");
+  const int clientWidth = 300 - 2 * FrameBorder, clientHeight = 200 - FrameCaption - FrameBorder;
+  EXPECT_EQ(strip->BoundsRect(), (TRect{0, clientHeight - LinkedHeight, clientWidth, clientHeight}));
+  Form->SetBounds(40, 30, 400, 300);
+  Driver.Process();
+  EXPECT_EQ(strip->BoundsRect(), (TRect{0, 300 - FrameCaption - FrameBorder - LinkedHeight, 400 - 2 * FrameBorder,
+                                        300 - FrameCaption - FrameBorder}));
+}
+
+TEST_F(TSkinFormTest, SizesStayWithinTheTrackLimits) {
+  auto* frame = DressSkinned();
+  Form->SetBounds(40, 30, 20, 10);
+  EXPECT_EQ(Form->GetWidth(), 150);
+  EXPECT_EQ(Form->GetHeight(), 40);
+  TLuFormConstraints limits;
+  limits.SetMinWidth(200);
+  limits.SetMaxHeight(250);
+  frame->SetConstraints(&limits);
+  EXPECT_EQ(Form->GetWidth(), 200);  // grown at once
+  Form->SetBounds(40, 30, 300, 600);
+  EXPECT_EQ(Form->GetHeight(), 250);
 }
 
 TEST_F(TSkinFormTest, ActiveInactiveHoverAndPressedLooks) {
