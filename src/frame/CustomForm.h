@@ -29,6 +29,7 @@
 #include "platform/gfx/Region.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Puts the caption style back (WParam 13) and repaints the frame.
@@ -176,6 +177,7 @@ private:
   void ButtonReleased(TMessage& message);
   void RunButton(TLuHitTest hit);
   void PaintNonClientTo(TDC& target);
+  TLuBitmap& PaintBuffer(std::optional<TLuBitmap>& temporary);
   void EraseThrough(TDC* dc, const TRect* partial);
   void EnterState(TLuWindowState state);
   void PaintCaptionBand(TDC& canvas, const TRect& band);
