@@ -84,7 +84,10 @@ public:
   virtual TRegion GetRegion();
   virtual TRect GetCaptionButtonRect(TLuBorderIcon icon);
   virtual TRect GetClientBounds();
-  TRect GetClientRect() { return GetClientBounds().Offset(-GetClientBounds().Left, -GetClientBounds().Top); }
+  TRect GetClientRect() {
+    const TRect bounds = GetClientBounds();
+    return bounds.Offset(-bounds.Left, -bounds.Top);
+  }
   virtual TRect GetRollupRect();
   virtual TRect GetMinimizedRect();
   virtual TRect GetMaximizedRect();
