@@ -257,6 +257,9 @@ std::optional<MSG> TWindowSystem::TakeMessage(const TMessageFilter& filter, bool
   for (int pass = 0; pass < 2; ++pass) {
     if (auto posted = FQueue.Take(filter, match, remove)) return posted;
     if (auto input = TakeInput(filter, remove)) return input;
+    // Routing input may post without making a message of its own: a pointer
+    // that left all our windows posts WM_MOUSELEAVE and lands on nothing.
+    if (auto posted = FQueue.Take(filter, match, remove)) return posted;
     if (FQueue.QuitPending() && filter.AcceptsNumber(WM_QUIT)) return FQueue.TakeQuit(remove);
     if (filter.AcceptsNumber(WM_PAINT)) {
       if (HWND h = FPainter->FindWindowToPaint(filter)) {

@@ -121,6 +121,15 @@ void TSdlEventTranslator::DeliverWindowEvent(const SDL_Event& event, TInputSink&
     case SDL_WINDOWEVENT_EXPOSED:
       sink.NativeExposed(handle);
       break;
+    case SDL_WINDOWEVENT_LEAVE: {
+      // The pointer left this window: tell the core where it is now (on the
+      // desktop, or over another of our windows) so leaving is noticed at once,
+      // not at the next move over one of our windows.
+      TPoint global;
+      SDL_GetGlobalMouseState(&global.X, &global.Y);
+      sink.MouseMove(global);
+      break;
+    }
     default:
       break;
   }
