@@ -5,21 +5,19 @@
 
 namespace {
 
-// BlendPixel's lane arithmetic with the foreground's alpha known in advance.
-inline uint32_t Scaled(uint32_t c, uint32_t a) {
-  const uint32_t redBlue = ((c & 0x00FF00FF) * a + 0x00800080) & 0xFF00FF00;
-  const uint32_t alphaGreen = (((c >> 8) & 0x00FF00FF) * a + 0x00800080) & 0xFF00FF00;
-  return (redBlue >> 8) | alphaGreen;
-}
-
 void SetRowAlpha(TKColor* row, int count, TKColor alphaBits) {
   for (int x = 0; x < count; ++x) row[x] = (row[x] & KColorRGBMask) | alphaBits;
 }
 
+// Byte by byte, as BlendPixel's lanes compute them (no lane can carry), so
+// that the compiler can multiply sixteen bytes at a time.
 void BlendRow(TKColor* row, const TKColor* under, int count, uint32_t alpha) {
-  const TKColor alphaBits = alpha << 24;
-  const uint32_t rest = 255 - alpha;
-  for (int x = 0; x < count; ++x) row[x] = Scaled((row[x] & KColorRGBMask) | alphaBits, alpha) + Scaled(under[x], rest);
+  SetRowAlpha(row, count, alpha << 24);
+  auto* out = reinterpret_cast<uint8_t*>(row);
+  const auto* back = reinterpret_cast<const uint8_t*>(under);
+  const uint16_t a = uint16_t(alpha), rest = uint16_t(255 - alpha);
+  for (int k = 0; k < 4 * count; ++k)
+    out[k] = uint8_t((uint16_t(out[k] * a + 128) >> 8) + (uint16_t(back[k] * rest + 128) >> 8));
 }
 
 // One row part with the capture behind it; the opacity picks the loop once.
