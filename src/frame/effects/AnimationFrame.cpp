@@ -1,6 +1,7 @@
 #include "frame/effects/AnimationFrame.h"
 
 #include <algorithm>
+#include <cstdint>
 
 TAnimationFrame::TAnimationFrame(int width, int height, int resolution, int tileCount, TLuDirection direction)
     : FWidth(width), FHeight(height), FResolution(resolution), FTileCount(tileCount), FDirection(direction),
@@ -20,6 +21,7 @@ TAnimationFrame::TAnimationFrame(int width, int height, int resolution, int tile
       default: FColumnIndex[size_t(x)] = i; break;
     }
   }
+  FCellPerPixel = resolution == 1 && tileCount == 1 && (direction == kdNone || direction == kdNoRotate);
   for (int y = 0; y < height; ++y) {
     const int tile = std::min(tileCount - 1, y / FTileHeight);
     const int j = (y - tile * FTileHeight) / resolution;
@@ -38,13 +40,44 @@ TEffectMask TAnimationFrame::ClearedMask() {
   return {FMask.data(), turned ? FMaskHeight : FMaskWidth, turned ? FMaskWidth : FMaskHeight};
 }
 
+// Three passes per row so that the two long ones vectorise: each pixel's
+// weight (0 for key-colour pixels) and the window pixel carrying it as alpha;
+// the blend byte by byte as BlendPixel's lanes compute it; then weights 0 and
+// 255 take the background or the window pixel unchanged.
 void TAnimationFrame::Compose(TLuBitmap& work, const TLuBitmap& image, const TLuBitmap& background) const {
+  // Locals: the byte stores below may alias anything, members included.
+  const int width = FWidth, height = FHeight;
+  std::vector<uint32_t> weights(size_t(width), 0);
+  uint32_t* weight = weights.data();
   const int* columns = FColumnIndex.data();
-  for (int y = 0; y < FHeight; ++y) {
+  for (int y = 0; y < height; ++y) {
     const uint8_t* maskRow = FMask.data() + FRowIndex[size_t(y)];
     const TKColor* s = image.GetPixelPtr(0, y);
     const TKColor* g = background.GetPixelPtr(0, y);
     TKColor* out = work.GetPixelPtr(0, y);
-    for (int x = 0; x < FWidth; ++x) out[x] = AnimationPixel(s[x], g[x], maskRow[columns[x]]);
+    auto weigh = [&](auto maskAt) {
+      for (int x = 0; x < width; ++x) {
+        const uint32_t cell = maskAt(x), window = s[x];
+        const uint32_t o = IsKeyColor(window) ? 0 : cell;
+        weight[x] = o | (o << 8) | (o << 16) | (o << 24);
+        out[x] = (window & KColorRGBMask) | (o << 24);
+      }
+    };
+    if (FCellPerPixel)
+      weigh([maskRow](int x) { return uint32_t(maskRow[x]); });
+    else
+      weigh([maskRow, columns](int x) { return uint32_t(maskRow[columns[x]]); });
+    auto* fore = reinterpret_cast<uint8_t*>(out);
+    const auto* back = reinterpret_cast<const uint8_t*>(g);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(weight);
+    for (int k = 0; k < 4 * width; ++k) {
+      const uint16_t a = bytes[k];
+      fore[k] = uint8_t((uint16_t(fore[k] * a + 128) >> 8) + (uint16_t(back[k] * uint16_t(255 - a) + 128) >> 8));
+    }
+    for (int x = 0; x < width; ++x) {
+      const uint32_t w = weight[x];
+      const TKColor window = s[x], behind = g[x], blended = out[x];
+      out[x] = w == 0 ? behind : w == 0xFFFFFFFFu ? window : blended;
+    }
   }
 }

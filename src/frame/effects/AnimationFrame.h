@@ -2,7 +2,9 @@
 // through the effect's mask. Each mask cell covers a Resolution x Resolution
 // block of a tile, the same mask repeats over TileCount x TileCount tiles, and
 // the direction turns the mask. Where neighbouring tiles overlap, the later
-// tile (by column, then by row) wins.
+// tile (by column, then by row) wins. A key-colour window pixel never
+// covers the background; a mask value of 255 shows the window pixel, 0 the
+// background, and values between blend the window over it at that alpha.
 #pragma once
 
 #include "draw/LuBitmap.h"
@@ -38,11 +40,6 @@ private:
   std::vector<uint8_t> FMask;
   // A pixel's mask index is its column's part plus its row's part.
   std::vector<int> FColumnIndex, FRowIndex;
+  // The default settings: pixel x of a row reads mask cell x of its row.
+  bool FCellPerPixel = false;
 };
-
-// The frame pixel for an image pixel over a background pixel at mask value o.
-inline TKColor AnimationPixel(TKColor image, TKColor background, uint8_t o) {
-  if (o == 0 || IsKeyColor(image)) return background;
-  if (o == 255) return image;
-  return BlendPixel((image & KColorRGBMask) | (TKColor(o) << 24), background);
-}

@@ -72,12 +72,30 @@ TEST(AnimationFrameTest, QuarterTurnsHandTheProcedureTheMaskTurned) {
   EXPECT_EQ(upright.ClearedMask().Height, 3);
 }
 
+// One pixel, one cell: the background at 0 or under a key-colour window
+// pixel, the window pixel itself at 255, a blend at the alpha between.
 TEST(AnimationFrameTest, PixelRule) {
-  constexpr TKColor window = 0xFF204060, behind = 0xFF80A0C0;
-  EXPECT_EQ(AnimationPixel(window, behind, 0), behind);
-  EXPECT_EQ(AnimationPixel(window, behind, 255), window);
-  EXPECT_EQ(AnimationPixel(ckTransparent | 0xFF000000, behind, 255), behind);
-  // Half way each byte is (w * 128 + 128) / 256 + (b * 127 + 128) / 256, the
+  constexpr TKColor window = 0x20204060, behind = 0xFF80A0C0;
+  struct TCase {
+    TKColor Image;
+    uint8_t Cell;
+    TKColor Expected;
+  };
+  // At 128 each byte is (w * 128 + 128) / 256 + (b * 127 + 128) / 256, the
   // alpha byte too: the window's alpha is 128 by then, so 64 + 127 = 0xBF.
-  EXPECT_EQ(AnimationPixel(window, behind, 128), 0xBF506F8Fu);
+  const TCase cases[] = {{window, 0, behind},
+                         {window, 255, window},
+                         {ckTransparent | 0xFF000000, 255, behind},
+                         {ckTransparent, 128, behind},
+                         {window, 128, 0xBF506F8F}};
+  TAnimationFrame frame(1, 1, 1, 1, kdNone);
+  TLuBitmap image, background, work;
+  for (TLuBitmap* bitmap : {&image, &background, &work}) bitmap->SetSize(1, 1);
+  background.SetPixel(0, 0, behind);
+  for (const TCase& c : cases) {
+    image.SetPixel(0, 0, c.Image);
+    frame.ClearedMask().Cells[0] = c.Cell;
+    frame.Compose(work, image, background);
+    EXPECT_EQ(work.GetPixel(0, 0), c.Expected) << std::hex << c.Image << " at " << int(c.Cell);
+  }
 }

@@ -1,6 +1,5 @@
 // The show transition on a 4 x 4 window, played on a bitmap canvas with the
 // headless display's clock moved on by the test after every frame.
-#include "frame/effects/AnimationFrame.h"
 #include "frame/effects/ShowAnimation.h"
 
 #include "platform/backend/headless/HeadlessDriver.h"
@@ -65,11 +64,14 @@ protected:
   TLuBitmap Image, Background, Canvas;
 };
 
+// The window pixel blended over the background at a mask value.
+TKColor Blended(uint8_t value) { return BlendPixel((Window & KColorRGBMask) | (TKColor(value) << 24), Behind); }
+
 // 'W' the window, '.' what lies behind, other letters the window blended in
 // at a mask value of the legend.
 std::string Picture(const std::vector<TKColor>& pixels, const std::map<char, uint8_t>& legend) {
   std::map<TKColor, char> names = {{Window, 'W'}, {Behind, '.'}, {Screen, 's'}};
-  for (const auto& [name, value] : legend) names.emplace(AnimationPixel(Window, Behind, value), name);
+  for (const auto& [name, value] : legend) names.emplace(Blended(value), name);
   std::string picture;
   for (size_t i = 0; i < pixels.size(); ++i) {
     const auto it = names.find(pixels[i]);
