@@ -6,6 +6,8 @@
 
 #include "skin/SkinMessages.h"
 
+#include "platform/forms/Layout.h"
+#include "platform/framework/ClassRegistry.h"
 #include "platform/win/WinApi.h"
 
 class TSkinFormTest : public TFrameTest {
@@ -155,4 +157,59 @@ TEST_F(TSkinFormTest, PaintToBitmapDrawsTheWholeWindow) {
   EXPECT_EQ(ColorRefFromPixel(image.GetPixel(160, 110)), ClientColor);
   EXPECT_EQ(ColorRefFromPixel(image.GetPixel(5, 5)), RGB(0, 0, 0));
   EXPECT_FALSE(frame->FormActive());
+}
+
+TEST_F(TSkinFormTest, EveryBufferingModePaintsTheSameFrame) {
+  auto* frame = DressSkinned();
+  const TPoint close = ButtonPoint(*frame, "Close");
+  for (TLuFormPerformance mode : {ksfpNoBuffer, ksfpSharedBuffer, ksfpPersistentBuffer, ksfpDoubleBuffer}) {
+    frame->SetPerformance(mode);
+    Form->SetBounds(40, 30, 320, 210);  // a size change, so the persistent buffer is made
+    Form->SetBounds(40, 30, 300, 200);
+    frame->UpdateForm();
+    EXPECT_EQ(ColorAt(150, FrameCaption - 4), CaptionActive) << mode;
+    EXPECT_EQ(ColorAt(close.X, close.Y), CloseActive) << mode;
+    EXPECT_EQ(ColorAt(1, 100), BorderColor) << mode;
+    EXPECT_EQ(ColorAt(150, 198), BorderColor) << mode;
+    EXPECT_EQ(ColorAt(150, 100), ClientColor) << mode;
+  }
+}
+
+TEST_F(TSkinFormTest, RegisteredForLayouts) {
+  RegisterSkinForm();
+  EXPECT_TRUE(FindClass("TLuSkinForm").InheritsFrom(TLuCustomForm::StaticClass()));
+  EXPECT_EQ(&FindClass("TLuDragging"), &TLuDragging::StaticClass());
+}
+
+TEST_F(TFrameTest, ALayoutDressesItsFormWithASkinnedToolWindow) {
+  const std::filesystem::path skin = FrameOutputFolder() / "frame-test.kskn";
+  {
+    TLuSkinSource source(nullptr);
+    FillFrameSkin(source);
+    source.SaveToFile(skin.string());
+  }
+  RegisterFormClasses();
+  RegisterSkinManager();
+  RegisterSkinForm();
+  ReadFormLayout(*Form, "object Form: TForm\n"
+                        "  object Skin: TLuVestrel\n"
+                        "    SkinFile = '" + skin.string() + "'\n"
+                        "  end\n"
+                        "  object Frame: TLuSkinForm\n"
+                        "    BorderStyle = kbsToolWindow\n"
+                        "    BorderIcons = [kbiClose, kbiSystemMenu, kbiMinimize, kbiRollup, kbiTray]\n"
+                        "    Vestrel = Skin\n"
+                        "  end\n"
+                        "end\n");
+  auto* frame = dynamic_cast<TLuSkinForm*>(Form->FindComponent("Frame"));
+  ASSERT_NE(frame, nullptr);
+  Form->Show();
+  Driver.Process();
+  // No "ToolWindow" in this skin: its form object dresses the window.
+  EXPECT_EQ(frame->GetSkinObject(), "ToolWindow");
+  ASSERT_TRUE(frame->UseSkin());
+  EXPECT_NE(frame->ClientObject(), nullptr);  // "Form" has one, "Bare" none
+  EXPECT_EQ(frame->GetBorderIcons(), (TLuBorderIcons{kbiClose, kbiSystemMenu, kbiMinimize, kbiRollup, kbiTray}));
+  EXPECT_EQ(ColorAt(150, FrameCaption - 4), CaptionActive);
+  EXPECT_EQ(ColorAt(150, 100), ClientColor);
 }
