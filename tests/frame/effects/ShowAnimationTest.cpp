@@ -174,3 +174,14 @@ TEST(ResolveEffectTest, RandomSelectPicksOneOfTheFourteen) {
   EXPECT_EQ(ResolveEffect(keRandomSelect, 14), keFade);
   EXPECT_EQ(ResolveEffect(keDown, 5), keDown);
 }
+
+// The headless display's clock stands still unless a test moves it; on the
+// display clock the animation then runs by real time instead of for ever.
+TEST_F(TShowAnimationTest, EndsOnADisplayClockThatStandsStill) {
+  for (TkeEffect effect : {keFade, keRandomSelect}) {
+    Canvas.Clear(Screen);
+    ExecuteAnimation(*Canvas.DC(), 0, 0, *Settings(effect, 50), Image, Background);
+    EXPECT_EQ(Picture({Canvas.Pixels().begin(), Canvas.Pixels().end()}, {}), "WWWW\nWWWW\nWWWW\nWWWW\n");
+  }
+  EXPECT_EQ(Driver.Display().TickCount(), 0u);
+}
