@@ -11,10 +11,6 @@ DEFINE_CLASS(TLuGravitation,
   PUBLISHED(TLuGravitation, Enabled, GetEnabled, SetEnabled).Default(true),
   PUBLISHED(TLuGravitation, Size, GetSize, SetSize).Default(20))
 
-DEFINE_CLASS(TLuShadow,
-  PUBLISHED(TLuShadow, Enabled, GetEnabled, SetEnabled).Default(false),
-  PUBLISHED(TLuShadow, Size, GetSize, SetSize).Default(4))
-
 DEFINE_CLASS(TLuFormConstraints,
   PUBLISHED(TLuFormConstraints, MinWidth, GetMinWidth, SetMinWidth).Default(0),
   PUBLISHED(TLuFormConstraints, MinHeight, GetMinHeight, SetMinHeight).Default(0),
@@ -34,13 +30,6 @@ void TLuDragging::Assign(const TPersistent* source) {
 
 void TLuGravitation::Assign(const TPersistent* source) {
   auto* other = dynamic_cast<const TLuGravitation*>(source);
-  if (!other) return inherited::Assign(source);
-  FEnabled = other->FEnabled;
-  FSize = other->FSize;
-}
-
-void TLuShadow::Assign(const TPersistent* source) {
-  auto* other = dynamic_cast<const TLuShadow*>(source);
   if (!other) return inherited::Assign(source);
   FEnabled = other->FEnabled;
   FSize = other->FSize;

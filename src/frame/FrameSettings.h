@@ -1,10 +1,11 @@
 // The frame's settings groups, each a persistent the frame owns and copies on
 // assignment: dragging (may the caption move the window, may the edges size
-// it, and how a drag shows), gravitation (snapping to the screen's edges),
-// the drop shadow and the size limits (0 = no limit).
+// it, and how a drag shows), gravitation (snapping to the screen's edges)
+// and the size limits (0 = no limit); the drop shadow lives with the effects.
 #pragma once
 
 #include "frame/FrameTypes.h"
+#include "frame/effects/Shadow.h"
 
 #include "platform/framework/Persistent.h"
 
@@ -39,21 +40,6 @@ public:
 private:
   bool FEnabled = true;
   int FSize = 20;
-};
-
-class TLuShadow : public TPersistent {
-  DECLARE_CLASS(TLuShadow, TPersistent)
-
-public:
-  void Assign(const TPersistent* source) override;
-  bool GetEnabled() const { return FEnabled; }
-  void SetEnabled(bool value) { FEnabled = value; }
-  int GetSize() const { return FSize; }
-  void SetSize(int value) { FSize = value < 0 ? 0 : value; }
-
-private:
-  bool FEnabled = false;
-  int FSize = 4;
 };
 
 class TLuFormConstraints : public TPersistent {
