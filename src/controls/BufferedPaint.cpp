@@ -9,9 +9,13 @@ TLuBufferedPaint::TLuBufferedPaint(TCanvas& canvas, TLuPerformance performance, 
     case kspNoBuffer: return;
     case kspSharedBuffer:
       InitSharedBuffer();
-      FBuffer = &SharedBuffer();
-      if (clear) FBuffer->FillRect(area, ckTransparent);
-      break;
+      if (SharedBuffer().Width() >= size.cx && SharedBuffer().Height() >= size.cy) {
+        FBuffer = &SharedBuffer();
+        if (clear) FBuffer->FillRect(area, ckTransparent);
+        break;
+      }
+      // Larger than the screen and its margin: a buffer of its own this time.
+      [[fallthrough]];
     case kspDoubleBuffer:
       FOwnBuffer = std::make_unique<TLuBitmap>();
       FOwnBuffer->SetSize(size.cx, size.cy);

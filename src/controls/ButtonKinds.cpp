@@ -16,7 +16,7 @@ struct TKindRow {
 const std::array<TKindRow, 11>& KindRows() {
   static const std::array<TKindRow, 11> rows{{
       {{u"", 0, false}, TSymbol::Dash, RGB(0, 0, 0)},
-      {{u"\u597D", 1, true}, TSymbol::Check, RGB(0, 128, 0)},                // bkOK
+      {{u"\u597D", 1, true}, TSymbol::Check, RGB(0, 150, 0)},                // bkOK
       {{u"\u53D6\u6D88", 2, false}, TSymbol::Cross, RGB(192, 0, 0)},         // bkCancel
       {{u"\u5E2E\u52A9", 0, false}, TSymbol::Question, RGB(0, 0, 160)},      // bkHelp
       {{u"\u662F", 6, true}, TSymbol::Check, RGB(0, 128, 0)},                // bkYes

@@ -66,6 +66,8 @@ void TControlHook::Detach(TLuHook* hook) {
   Uninstall();
   // A control that is going away must not be found by its address again.
   if (ControlGoing()) FControl = nullptr;
+  // Freed later, never inside the window procedure that emptied it.
+  if (!FDestroying) FList.Post(HM_FREEHOOK, this);
 }
 
 void TControlHook::SetControl(TWinControl* control) {

@@ -6,6 +6,7 @@
 // for WM_DESTROY), the after-phase. A client's exception goes to the
 // application's exception display and the phase goes on.
 //
+// A record that loses its last client is freed later through HM_FREEHOOK.
 // When the window is destroyed the record uninstalls itself and, unless the
 // control is going away, posts HM_REHOOK to the hook list's utility window:
 // the control is re-creating its window, and the record is installed on the

@@ -1,5 +1,6 @@
 #include "controls/CustomControl.h"
 
+#include "controls/CustomScrollBar.h"
 #include "controls/OwnerBackground.h"
 
 #include "platform/forms/PublishedEvent.h"
@@ -144,7 +145,7 @@ void TLuCustomControl::SetScrollBars(TLuScrollBars scrollBars) {
     InitScrollBars();
 }
 
-TLuEmbeddedScrollBar* TLuCustomControl::CreateScrollBar() { return nullptr; }
+TLuEmbeddedScrollBar* TLuCustomControl::CreateScrollBar() { return new TLuCustomScrollBar(this); }
 
 int TLuCustomControl::GetScrollBarHeight() const { return GetSystemMetrics(SM_CYVTHUMB); }
 

@@ -96,7 +96,7 @@ protected:
   // The face; the base fills the border rectangle with Color unless Transparent.
   virtual void PaintBuffer();
   virtual void PaintBorder();
-  // Makes an embedded bar owned by this control; null: no bars can be made.
+  // Makes an embedded bar owned by this control (a plain toolkit bar here).
   virtual TLuEmbeddedScrollBar* CreateScrollBar();
   virtual int GetScrollBarHeight() const;
   // The border's geometry changed; for descendants.

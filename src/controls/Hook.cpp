@@ -36,11 +36,8 @@ void TLuHook::UnhookControl() {
   FActive = false;
 }
 
-bool TLuHook::Detach() {
-  TControlHook* record = FAttached;
-  if (!record) return false;
-  record->Detach(this);
-  return !record->HasClients();
+void TLuHook::Detach() {
+  if (FAttached) FAttached->Detach(this);
 }
 
 TWinControl* TLuHook::GetWinControl() const { return FAttached ? FAttached->Control() : FControl; }
@@ -48,12 +45,10 @@ TWinControl* TLuHook::GetWinControl() const { return FAttached ? FAttached->Cont
 void TLuHook::SetWinControl(TWinControl* control) {
   if (control == FControl) return;
   bool wasActive = FActive;
-  TControlHook* old = FAttached;
-  UnhookControl();
+  UnhookControl();  // an emptied record frees itself later
   if (FControl) RemoveFreeNotification(FControl);
   FControl = control;
   if (FControl) FreeNotification(FControl);
-  if (old && !old->HasClients() && HookList()) HookList()->Post(HM_FREEHOOK, old);
   if (wasActive) HookControl();
 }
 

@@ -57,8 +57,7 @@ protected:
   void Notification(TComponent* component, TOperation operation) override;
 
 private:
-  // Leaves the attached record; true when the record has no clients left.
-  bool Detach();
+  void Detach();
 
   TWinControl* FControl = nullptr;
   TControlHook* FAttached = nullptr;

@@ -2,7 +2,8 @@
 // kspSharedBuffer mode draws into at (0, 0) and copies its own rectangle out
 // of. Painting is sequential on the user-interface thread, so one buffer of
 // screen size plus a margin serves all controls without an allocation per
-// paint. It stays empty until the first such paint (InitSharedBuffer).
+// paint. It stays empty until the first such paint (InitSharedBuffer); a
+// control larger than the buffer paints into a bitmap of its own instead.
 #pragma once
 
 #include "draw/LuBitmap.h"

@@ -7,6 +7,8 @@
 #include "platform/forms/Control.h"
 #include "platform/framework/Published.h"
 
+#include <algorithm>
+
 DEFINE_ENUM_INFO(TLuKind, skNone, skForm, skCaption, skTitle, skTop, skLeft, skRight, skBottom, skTopLeft,
                  skTopRight, skBottomLeft, skBottomRight, skSysButton, skClient, skMenuBar, skMenuBarItem,
                  skMenuBarItemText, skPopupMenu, skPopupMenuItem, skPopupMenuItemText, skItemText, skTranparent)
@@ -107,20 +109,27 @@ void TLuSkinObject::Remove(TLuSkinObject* child) {
 
 namespace {
 
+char LowerCase(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
 std::string LowerCase(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  for (char& c : lower) c = LowerCase(c);
   return lower;
+}
+
+bool EqualsLowerCase(std::string_view text, std::string_view lowerCase) {
+  return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(),
+                    [](char a, char b) { return LowerCase(a) == b; });
 }
 
 }  // namespace
 
-TLuSkinObject* TLuSkinObject::FindObjectByName(std::string_view name) {
-  std::string wanted = LowerCase(name);
-  if (LowerCase(Name()) == wanted) return this;
+TLuSkinObject* TLuSkinObject::FindObjectByName(std::string_view name) { return FindLowerCaseName(LowerCase(name)); }
+
+TLuSkinObject* TLuSkinObject::FindLowerCaseName(const std::string& lowerCaseName) {
+  if (EqualsLowerCase(Name(), lowerCaseName)) return this;
   for (int i = 0; i < Count(); ++i)
-    if (TLuSkinObject* found = Objects(i)->FindObjectByName(name)) return found;
+    if (TLuSkinObject* found = Objects(i)->FindLowerCaseName(lowerCaseName)) return found;
   return nullptr;
 }
 
@@ -192,8 +201,9 @@ void TLuSkinObject::AfterLoad() {
   for (int i = 0; i < Count(); ++i) Objects(i)->AfterLoad();
 }
 
+// Font itself, whatever GetFont picks for the state: every font of the tree is reached.
 void TLuSkinObject::SetCharset(TFontCharset charset) {
-  GetFont()->SetCharset(charset);
+  FFont->SetCharset(charset);
   for (int i = 0; i < Count(); ++i) Objects(i)->SetCharset(charset);
 }
 
@@ -208,8 +218,11 @@ TLuWindowFrame* TLuSkinObject::GetSkinForm() const {
   return reinterpret_cast<TLuWindowFrame*>(FParentControl->Perform(WM_GETSKINFORM));
 }
 
-// --- text direction: the platform runs no right-to-left locale
+// --- text direction: the platform runs no right-to-left locale, so whatever
+// BiDiMode says, text keeps its placement and reading order.
 
 bool TLuSkinObject::UseRightToLeftAlignment() const { return false; }
 
 bool TLuSkinObject::UseRightToLeftReading() const { return false; }
+
+unsigned TLuSkinObject::DrawTextBiDiModeFlags(unsigned flags) const { return flags; }

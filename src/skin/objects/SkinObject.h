@@ -204,7 +204,7 @@ public:
   // The window frame that answers WM_GETSKINFORM; null without one.
   TLuWindowFrame* GetSkinForm() const;
 
-  // --- text direction
+  // --- text direction (DT_ flags for a right-to-left locale; ours is left to right)
   bool UseRightToLeftAlignment() const;
   bool UseRightToLeftReading() const;
   unsigned DrawTextBiDiModeFlags(unsigned flags) const;
@@ -231,6 +231,7 @@ protected:
   }
 
 private:
+  TLuSkinObject* FindLowerCaseName(const std::string& lowerCaseName);
   void FillBackground(TDC& canvas);
   void ReadObjects(TStream& stream);
   void WriteObjects(TStream& stream);

@@ -91,17 +91,6 @@ void TLuSkinObject::DrawObjectText(TDC& canvas) {
   if (!FShortCutText.empty()) DrawText(canvas, FShortCutText, area, MirroredFlags(flags));
 }
 
-unsigned TLuSkinObject::DrawTextBiDiModeFlags(unsigned flags) const {
-  if (UseRightToLeftAlignment()) {
-    if (flags & DT_RIGHT)
-      flags &= ~unsigned(DT_RIGHT);
-    else if (!(flags & DT_CENTER))
-      flags |= DT_RIGHT;
-  }
-  if (UseRightToLeftReading()) flags |= DT_RTLREADING;
-  return flags;
-}
-
 std::optional<TRegion> TLuSkinObject::CreateRegion() { return TRegion(BoundsRect()); }
 
 std::optional<TRegion> TLuSkinObject::GetRegion() {

@@ -6,6 +6,7 @@
 
 #include "platform/framework/FontCharsets.h"
 #include "platform/framework/streams/PropertyStream.h"
+#include "platform/framework/streams/ValueReader.h"
 
 #include <memory>
 
@@ -31,6 +32,27 @@ std::string Describe(const TLuSkinObject& object) {
   return what + std::string(object.ClassName());
 }
 
+// A property stream may nest components of any class the framework knows;
+// children of skin objects come only from the "Objects" records.
+void RequireOnlySkinObjects(const TLuSkinObject& object) {
+  for (int i = 0; i < object.ComponentCount(); ++i)
+    if (!dynamic_cast<const TLuSkinObject*>(object.Components(i)))
+      throw EReadError("It holds a " + std::string(object.Components(i)->ClassName()) + ", which is no skin object");
+}
+
+// The name the property stream stores for its object (the stream stays where it is).
+std::string StoredName(TStream& properties) {
+  int64_t start = properties.Position();
+  TValueReader reader(properties);
+  reader.ReadSignature();
+  std::optional<int32_t> childPosition;
+  reader.ReadPrefix(childPosition);
+  reader.ReadStr();  // class name
+  std::string name = reader.ReadStr();
+  properties.SetPosition(start);
+  return name;
+}
+
 // Creates the object of `className` and fills it from its binary property
 // stream; null (with the record already consumed) for an unknown class.
 TLuSkinObject* LoadRecord(const std::string& className, TStream& properties, TComponent* owner) {
@@ -39,7 +61,12 @@ TLuSkinObject* LoadRecord(const std::string& className, TStream& properties, TCo
   TDepthGuard depth;
   std::unique_ptr<TLuSkinObject> object(CreateSkinObject(*type, owner));
   try {
+    std::string name = StoredName(properties);
     ReadComponent(properties, object.get());
+    // The reader keeps a root off the names of the application's forms; a skin
+    // object is found by its own name, so it keeps the stored one.
+    if (object->Name() != name) object->SetName(name);
+    RequireOnlySkinObjects(*object);
   } catch (const ESkinObjectError&) {
     throw;
   } catch (const std::exception& error) {

@@ -22,6 +22,26 @@ TColor Fill(TLuSkinObject& object) {
   return TColor(KColorToColor(target->GetPixel(0, 0)));
 }
 
+// Whether the object's text "HH" in a large bold font paints pixels of
+// exactly the colour of the picture letter `ink`.
+bool TextInks(TLuSkinObject& object, char ink) {
+  auto target = Canvas(60, 20, 'w');
+  object.SetBoundsRect({0, 0, 60, 20});
+  object.SetColor(clNone);
+  object.SetText(u"HH");
+  object.Draw(*target->DC());
+  for (int y = 0; y < target->Height(); ++y)
+    for (int x = 0; x < target->Width(); ++x)
+      if ((target->GetPixel(x, y) | 0xFF000000u) == PictureColor(ink)) return true;
+  return false;
+}
+
+void UseLargeBoldFont(TFont& font, char ink) {
+  font.SetHeight(-14);
+  font.SetStyle({fsBold});
+  font.SetColor(PlatformColorOf(ink));
+}
+
 }  // namespace
 
 TEST(ActiveSkinObjectTest, OnlyHotAndFocusedUseTheActiveColour) {
@@ -40,6 +60,19 @@ TEST(ActiveSkinObjectTest, OnlyHotAndFocusedUseTheActiveColour) {
     item.SetState(c.State);
     EXPECT_EQ(Fill(item), c.Expected);
     EXPECT_EQ(item.Color(), Normal);
+  }
+}
+
+TEST(ActiveSkinObjectTest, TextTakesTheActiveFontOnlyWhileHotOrFocused) {
+  for (TLuState state : {ssNormal, ssHot, ssPressed, ssFocused}) {
+    SCOPED_TRACE(state);
+    TLuActiveSkinObject item(nullptr);
+    UseLargeBoldFont(*item.Font(), 'r');
+    UseLargeBoldFont(*item.ActiveFont(), 'b');
+    item.SetState(state);
+    const bool lit = state == ssHot || state == ssFocused;
+    EXPECT_EQ(TextInks(item, 'b'), lit);
+    EXPECT_EQ(TextInks(item, 'r'), !lit);
   }
 }
 
@@ -87,6 +120,27 @@ TEST(ColorButtonObjectTest, EachControlStatePaintsItsOwnColour) {
     face.SetState(c.State);
     EXPECT_EQ(Fill(face), c.Expected);
     EXPECT_EQ(face.Color(), Normal);
+  }
+}
+
+TEST(ColorButtonObjectTest, TextTakesTheStatesFont) {
+  const struct {
+    TLuState State;
+    char Ink;
+  } cases[] = {{ssNormal, 'r'}, {ssHot, 'b'}, {ssPressed, 'g'}, {ssFocused, 'C'}, {ssDisabled, 'A'}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.State);
+    TLuColorButtonObject face(nullptr);
+    for (auto setColor : {&TLuColorButtonObject::SetHotColor, &TLuColorButtonObject::SetPressedColor,
+                          &TLuColorButtonObject::SetFocusedColor, &TLuColorButtonObject::SetDisabledColor})
+      (face.*setColor)(clNone);
+    UseLargeBoldFont(*face.Font(), 'r');
+    UseLargeBoldFont(*face.HotFont(), 'b');
+    UseLargeBoldFont(*face.PressedFont(), 'g');
+    UseLargeBoldFont(*face.FocusedFont(), 'C');
+    UseLargeBoldFont(*face.DisabledFont(), 'A');
+    face.SetState(c.State);
+    for (char ink : std::string("rbgCA")) EXPECT_EQ(TextInks(face, ink), ink == c.Ink) << ink;
   }
 }
 

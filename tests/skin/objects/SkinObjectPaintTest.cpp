@@ -135,29 +135,36 @@ TEST(SkinObjectPaintTest, TextIsGreyWhenDisabledAndShadowedInBlack) {
   }
 }
 
+namespace {
+
+// The rectangle holding every painted pixel of an 80x40 object's text or
+// shortcut text "I", with text margins 5 (left), 7 (right) and 3 (top).
+TRect InkBox(TLuTextAlign align, bool shortCut = false) {
+  auto canvas = Canvas(80, 40);
+  TLuSkinObject object(nullptr);
+  object.SetBoundsRect({0, 0, 80, 40});
+  object.SetColor(clNone);
+  object.Font()->SetColor(PlatformColorOf('k'));
+  object.SetTextMarginLeft(5);
+  object.SetTextMarginRight(7);
+  object.SetTextMarginTop(3);
+  object.SetTextAlign(align);
+  (shortCut ? object.SetShortCutText(u"I") : object.SetText(u"I"));
+  object.Draw(*canvas->DC());
+  TRect box{80, 40, 0, 0};
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x)
+      if (canvas->GetPixel(x, y) != PictureColor('w'))
+        box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
+  return box;
+}
+
+}  // namespace
+
 // The text rectangle is the bounds less the text margins; the placement puts
 // the text in one of its corners, edges or its centre.
 TEST(SkinObjectPaintTest, TextLandsWhereItsAlignmentPutsIt) {
-  auto inkBox = [](TLuTextAlign align) {
-    auto canvas = Canvas(80, 40);
-    TLuSkinObject object(nullptr);
-    object.SetBoundsRect({0, 0, 80, 40});
-    object.SetColor(clNone);
-    object.Font()->SetColor(PlatformColorOf('k'));
-    object.SetTextMarginLeft(5);
-    object.SetTextMarginRight(7);
-    object.SetTextMarginTop(3);
-    object.SetTextAlign(align);
-    object.SetText(u"I");
-    object.Draw(*canvas->DC());
-    TRect box{80, 40, 0, 0};
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 80; ++x)
-        if (canvas->GetPixel(x, y) != PictureColor('w')) {
-          box = {std::min(box.Left, x), std::min(box.Top, y), std::max(box.Right, x + 1), std::max(box.Bottom, y + 1)};
-        }
-    return box;
-  };
+  auto inkBox = [](TLuTextAlign align) { return InkBox(align); };
   TRect topLeft = inkBox(TLuTextAlign::taTopLeft);
   TRect bottomRight = inkBox(TLuTextAlign::taBottomRight);
   TRect centre = inkBox(TLuTextAlign::taCenter);
@@ -170,6 +177,20 @@ TEST(SkinObjectPaintTest, TextLandsWhereItsAlignmentPutsIt) {
   EXPECT_GT(bottomRight.Bottom, 32);
   EXPECT_GT(centre.Left, topLeft.Left + 20);
   EXPECT_LT(centre.Right, bottomRight.Right - 20);
+}
+
+// A shortcut text (menus) takes the mirrored side of the same row.
+TEST(SkinObjectPaintTest, ShortcutTextsTakeTheOtherSide) {
+  TRect leftText = InkBox(TLuTextAlign::taLeft);
+  TRect leftShortCut = InkBox(TLuTextAlign::taLeft, true);
+  TRect rightShortCut = InkBox(TLuTextAlign::taTopRight, true);
+  TRect centreShortCut = InkBox(TLuTextAlign::taCenter, true);
+  EXPECT_LT(leftText.Right, 20);
+  EXPECT_GT(leftShortCut.Left, 60);
+  EXPECT_EQ(leftShortCut.Top, leftText.Top);
+  EXPECT_LT(rightShortCut.Right, 20);
+  EXPECT_LT(rightShortCut.Top, 10);
+  EXPECT_EQ(centreShortCut, InkBox(TLuTextAlign::taCenter));
 }
 
 // The region of a parent is the union of its visible children's; the parent's

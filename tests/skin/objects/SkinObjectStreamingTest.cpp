@@ -4,11 +4,22 @@
 #include "skin/objects/StateObjects.h"
 #include "skin/objects/SystemButton.h"
 
+#include "platform/framework/ClassRegistry.h"
+#include "platform/framework/GlobalComponents.h"
+#include "platform/framework/Published.h"
 #include "platform/framework/Stream.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// A component class layouts may name, but no skin object.
+class TStrayComponent : public TComponent {
+  DECLARE_CLASS(TStrayComponent, TComponent)
+public:
+  using TComponent::TComponent;
+};
+DEFINE_CLASS(TStrayComponent)
 
 namespace {
 
@@ -258,6 +269,33 @@ TEST(SkinObjectStreamingTest, BadPropertiesNameTheObject) {
       EXPECT_NE(std::string(error.what()).find(c.Mentions), std::string::npos) << error.what();
     }
   }
+}
+
+// Children come only from the "Objects" records: a component nested in the
+// property stream itself is refused, whatever the framework knows of its class.
+TEST(SkinObjectStreamingTest, ComponentsNestedInThePropertyStreamAreRefused) {
+  RegisterClass(TStrayComponent::StaticClass());
+  TStringStream stream(TextRecord("TLuSkinObject", "object Face: TLuSkinObject\r\n  object Stray: TStrayComponent\r\n"
+                                                   "  end\r\nend\r\n"));
+  TLuSkinObject owner(nullptr);
+  EXPECT_THROW(LoadSkinObject(stream, &owner), ESkinObjectError);
+  EXPECT_EQ(owner.Count(), 0);
+  UnRegisterClass(TStrayComponent::StaticClass());
+}
+
+// A form of the same name does not rename a skin object: controls look objects up by name.
+TEST(SkinObjectStreamingTest, ObjectsKeepTheirNamesBesideFormsOfTheSameName) {
+  TComponent form(nullptr);
+  form.SetName("Caption");
+  RegisterGlobalComponent(&form);
+  std::unique_ptr<TLuSkinObject> tree = SampleTree();
+  for (const TForm& f : Forms) {
+    TStringStream stream(Saved(f.Save, tree.get()));
+    std::unique_ptr<TLuSkinObject> loaded(f.Load(stream, nullptr));
+    ASSERT_NE(loaded, nullptr) << f.Name;
+    EXPECT_EQ(loaded->Name(), "Caption") << f.Name;
+  }
+  UnregisterGlobalComponent(&form);
 }
 
 // Children nest inside their parent's data; a skin nesting them without end

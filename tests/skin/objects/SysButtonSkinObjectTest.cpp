@@ -3,6 +3,10 @@
 
 #include "SkinSheetFixtures.h"
 
+#include "platform/backend/headless/HeadlessDriver.h"
+#include "platform/forms/Form.h"
+#include "platform/image/IconFile.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -229,4 +233,31 @@ TEST(SysButtonSkinObjectTest, SystemMenuButtonShowsNoPicture) {
   EXPECT_EQ(systemMenu.Painted(), 'g');
   systemMenu.Button.MouseHover();
   EXPECT_EQ(systemMenu.Painted(), 'g');
+}
+
+// The form's icon, its small image scaled to the small-icon size (16), at the button's top-left corner.
+TEST(SysButtonSkinObjectTest, SystemMenuButtonOnAFormShowsTheFormsIcon) {
+  THeadlessDriver driver;
+  TIconFile icon;
+  for (auto [size, color] : {std::pair{32, 0xFFFF0000u}, std::pair{8, 0xFF00FF00u}}) {
+    TIconImage image;
+    image.Pixels = TSurface(size, size);
+    image.Pixels.Fill(image.Pixels.Bounds(), color);
+    icon.Images.push_back(std::move(image));
+  }
+  TForm form(nullptr);
+  form.Icon().LoadFromBytes(WriteIconFile(icon));
+  TLuSysButtonSkinObject button(nullptr);
+  button.SetAction(sbaSysMenu);
+  button.SetBoundsRect({2, 1, 20, 19});
+  button.SetParentControl(&form);
+  auto target = Canvas(20, 20, 'g');
+  button.Draw(*target->DC());
+  const TKColor canvas = PictureColor('g');
+  EXPECT_EQ(target->GetPixel(1, 1), canvas);
+  EXPECT_EQ(target->GetPixel(2, 0), canvas);
+  EXPECT_EQ(target->GetPixel(2, 1) | 0xFF000000u, 0xFFFF0000u);
+  EXPECT_EQ(target->GetPixel(17, 16) | 0xFF000000u, 0xFFFF0000u);
+  EXPECT_EQ(target->GetPixel(18, 16), canvas);
+  EXPECT_EQ(target->GetPixel(17, 17), canvas);
 }

@@ -1,0 +1,29 @@
+#include "controls/SkinMemo.h"
+
+#include "controls/SkinScrollBar.h"
+
+#include "platform/framework/Published.h"
+
+DEFINE_CLASS(TLuSkinMemo,
+  PUBLISHED(TLuSkinMemo, SkinObject, GetSkinObject, SetSkinObject),
+  PUBLISHED(TLuSkinMemo, Version, GetVersion, SetVersion),
+  PUBLISHED(TLuSkinMemo, Vestrel, GetVestrel, SetVestrel))
+
+TLuSkinMemo::TLuSkinMemo(TComponent* owner)
+    : TLuCustomMemo(owner, [](TComponent* barOwner) { return new TLuSkinScrollBar(barOwner); }),
+      FSkin(*this, "Edit", ScrollBarPair()) {}
+
+TLuSkinMemo::~TLuSkinMemo() = default;
+
+void TLuSkinMemo::PaintBorder(TDC& dc, const TRect& rect) {
+  if (!FSkin.PaintBorder(dc, rect)) inherited::PaintBorder(dc, rect);
+}
+
+void TLuSkinMemo::Notification(TComponent* component, TOperation operation) {
+  inherited::Notification(component, operation);
+  FSkin.Notification(component, operation);
+}
+
+void TLuSkinMemo::Dispatch(TMessage& message) {
+  if (!FSkin.Dispatch(message)) inherited::Dispatch(message);
+}

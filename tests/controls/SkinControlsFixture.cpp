@@ -1,0 +1,84 @@
+#include "SkinControlsFixture.h"
+
+#include "controls/ControlHook.h"
+#include "controls/SharedBuffer.h"
+
+#include "platform/gfx/Color.h"
+
+#include <cstdlib>
+
+TSkinControlsTest::TSkinControlsTest() {
+  ScreenObject = std::make_unique<TScreen>(nullptr);
+  App = std::make_unique<TApplication>(nullptr);
+  Form = App->CreateForm<TForm>();
+  Form->SetBounds(20, 20, 420, 320);
+  Form->SetColor(TColor(FormColor));
+  Form->Show();
+  Driver.Process();
+}
+
+TSkinControlsTest::~TSkinControlsTest() {
+  App.reset();
+  // Both belong to the window system that goes with this test.
+  FreeHookList();
+  FreeSharedBuffer();
+}
+
+void TSkinControlsTest::TearDown() {
+  if (!HasFailure()) return;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  Driver.SaveScreenshot(TestOutputFolder() / (std::string(test->test_suite_name()) + "." + test->name() + ".png"));
+}
+
+TSurface TSkinControlsTest::Shot() {
+  Driver.Process();
+  return Driver.Screenshot();
+}
+
+COLORREF TSkinControlsTest::ColorAt(const TSurface& shot, const TControl& control, int x, int y) {
+  TPoint p = At(control, x, y);
+  return ColorRefFromPixel(shot.GetPixel(p.X, p.Y));
+}
+
+TSurface TSkinControlsTest::Picture(const TControl& control) {
+  TSurface shot = Shot();
+  TSurface picture(control.GetWidth(), control.GetHeight());
+  TPoint origin = At(control, 0, 0);
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) picture.Row(y)[x] = shot.GetPixel(origin.X + x, origin.Y + y);
+  return picture;
+}
+
+std::filesystem::path TestOutputFolder() {
+  std::filesystem::path folder = KELVARO_TEST_OUTPUT;
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::vector<std::string> Letters(const TSurface& picture, const std::map<char, COLORREF>& legend) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < picture.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < picture.Width(); ++x) {
+      COLORREF c = ColorRefFromPixel(picture.GetPixel(x, y));
+      char letter = '?';
+      for (const auto& [key, color] : legend)
+        if (color == c) letter = key;
+      row += letter;
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+int CountNear(const TSurface& picture, COLORREF color, int tolerance) {
+  auto near = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+  int count = 0;
+  for (int y = 0; y < picture.Height(); ++y)
+    for (int x = 0; x < picture.Width(); ++x) {
+      COLORREF c = ColorRefFromPixel(picture.GetPixel(x, y));
+      count += near(GetRValue(c), GetRValue(color)) && near(GetGValue(c), GetGValue(color)) &&
+               near(GetBValue(c), GetBValue(color));
+    }
+  return count;
+}
