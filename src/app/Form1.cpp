@@ -38,18 +38,20 @@ static C* LayoutComponent(TComponent& form, std::string_view name) {
 }
 
 void TForm1::BindLayoutComponents() {
-  LuSkinLabel1 = LayoutComponent<TLabel>(*this, "LuSkinLabel1");
+  LuSkinLabel1 = LayoutComponent<TLuSkinLabel>(*this, "LuSkinLabel1");
   MediaPlayer1 = LayoutComponent<TMediaPlayerControl>(*this, "MediaPlayer1");
-  Memo1 = LayoutComponent<TMemo>(*this, "Memo1");
-  Memo2 = LayoutComponent<TMemo>(*this, "Memo2");
-  Button1 = LayoutComponent<TButton>(*this, "Button1");
-  Button2 = LayoutComponent<TButton>(*this, "Button2");
-  ScrollBox1 = LayoutComponent<TScrollBox>(*this, "ScrollBox1");
-  Button3 = LayoutComponent<TButton>(*this, "Button3");
+  Memo1 = LayoutComponent<TLuSkinMemo>(*this, "Memo1");
+  Memo2 = LayoutComponent<TLuSkinMemo>(*this, "Memo2");
+  Button1 = LayoutComponent<TLuSkinButton>(*this, "Button1");
+  Button2 = LayoutComponent<TLuSkinButton>(*this, "Button2");
+  ScrollBox1 = LayoutComponent<TLuSkinScrollBox>(*this, "ScrollBox1");
+  Button3 = LayoutComponent<TLuSkinButton>(*this, "Button3");
   ADOConnection1 = LayoutComponent<TADOConnection>(*this, "ADOConnection1");
   ADOTable1 = LayoutComponent<TADOTable>(*this, "ADOTable1");
   DataSource1 = LayoutComponent<TDataSource>(*this, "DataSource1");
   ADOQuery = LayoutComponent<TADOQuery>(*this, "ADOQuery");
+  LuVestrel1 = LayoutComponent<TLuVestrel>(*this, "LuVestrel1");
+  LuSkinForm1 = LayoutComponent<TLuSkinForm>(*this, "LuSkinForm1");
 }
 
 // A missing or unreadable cursor file leaves crDrum unregistered: the screen

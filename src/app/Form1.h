@@ -27,12 +27,16 @@
 
 #include "app/DataComponents.h"
 #include "app/MediaPlayerControl.h"
-#include "platform/controls/Button.h"
+#include "controls/SkinButton.h"
+#include "controls/SkinLabel.h"
+#include "controls/SkinMemo.h"
+#include "controls/SkinScrollBox.h"
+#include "frame/SkinForm.h"
+#include "skin/manager/Vestrel.h"
+
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/Memo.h"
 #include "platform/controls/Panel.h"
-#include "platform/controls/ScrollBox.h"
 #include "platform/forms/Form.h"
 
 #include <memory>
@@ -56,18 +60,20 @@ public:
   ~TForm1() override;
 
   // The layout's components.
-  TLabel* LuSkinLabel1 = nullptr;
+  TLuSkinLabel* LuSkinLabel1 = nullptr;
   TMediaPlayerControl* MediaPlayer1 = nullptr;
-  TMemo* Memo1 = nullptr;
-  TMemo* Memo2 = nullptr;
-  TButton* Button1 = nullptr;
-  TButton* Button2 = nullptr;
-  TScrollBox* ScrollBox1 = nullptr;
-  TButton* Button3 = nullptr;
+  TLuSkinMemo* Memo1 = nullptr;
+  TLuSkinMemo* Memo2 = nullptr;
+  TLuSkinButton* Button1 = nullptr;
+  TLuSkinButton* Button2 = nullptr;
+  TLuSkinScrollBox* ScrollBox1 = nullptr;
+  TLuSkinButton* Button3 = nullptr;
   TADOConnection* ADOConnection1 = nullptr;
   TADOTable* ADOTable1 = nullptr;
   TDataSource* DataSource1 = nullptr;
   TADOQuery* ADOQuery = nullptr;
+  TLuVestrel* LuVestrel1 = nullptr;
+  TLuSkinForm* LuSkinForm1 = nullptr;
 
   // Handlers bound by the layout.
   void FormCreate(TObject* sender);

@@ -78,7 +78,7 @@ TEST_F(Form1Test, CaptionsFontsAndColoursAreTheLayouts) {
   EXPECT_EQ(form.LuSkinLabel1->GetColor(), clBtnFace);
 
   const struct {
-    TButton* Button;
+    TLuSkinButton* Button;
     const char* Caption;
     const char* Handler;
     bool Default;
@@ -94,7 +94,7 @@ TEST_F(Form1Test, CaptionsFontsAndColoursAreTheLayouts) {
     EXPECT_EQ(b.Button->GetDefault(), b.Default);
   }
 
-  for (TMemo* memo : {form.Memo1, form.Memo2}) {
+  for (TLuSkinMemo* memo : {form.Memo1, form.Memo2}) {
     SCOPED_TRACE(memo->Name());
     EXPECT_EQ(GbkToUtf8(memo->Font().GetName()), "幼圆");
     EXPECT_EQ(memo->Font().GetHeight(), -15);

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 // The whole text, so that a final line break shows as a last empty line.
-std::vector<std::string> MemoReport(TMemo& memo) {
+std::vector<std::string> MemoReport(TCustomMemo& memo) {
   const std::string text = GbkToUtf8(memo.GetText());
   std::vector<std::string> lines;
   if (text.empty()) return lines;

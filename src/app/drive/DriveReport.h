@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-std::vector<std::string> MemoReport(TMemo& memo);
+std::vector<std::string> MemoReport(TCustomMemo& memo);
 std::vector<std::string> RowReport(const TForm1& form);
 std::vector<std::string> FileReport(const TForm1& form);
 // The row's play image; throws std::out_of_range naming the row when there is none.

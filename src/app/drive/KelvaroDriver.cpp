@@ -51,8 +51,8 @@ TControl& TKelvaroDriver::Control(const std::string& name) const {
   throw std::runtime_error("the main window has no control named \"" + name + "\"");
 }
 
-TMemo& TKelvaroDriver::Memo(const std::string& name) const {
-  if (auto* memo = dynamic_cast<TMemo*>(&Control(name))) return *memo;
+TCustomMemo& TKelvaroDriver::Memo(const std::string& name) const {
+  if (auto* memo = dynamic_cast<TCustomMemo*>(&Control(name))) return *memo;
   throw std::runtime_error("\"" + name + "\" is no memo");
 }
 
