@@ -104,11 +104,14 @@ void TLuBitmap::FillRect(const TRect& rect, TKColor color) {
   ForEachPixelIn(FStore, rect, [color](TKColor& pixel) { pixel = BlendPixel(color, pixel); });
 }
 
+// Skins are keyed once per picture as they load: the three comparisons are
+// combined without branches, which mixed pictures would mispredict.
 void TLuBitmap::PerformTransparent(TKColor key) {
-  for (TKColor& pixel : Pixels())
-    if (Near(KColorRed(pixel), KColorRed(key)) && Near(KColorGreen(pixel), KColorGreen(key)) &&
-        Near(KColorBlue(pixel), KColorBlue(key)))
-      pixel = ckTransparent;
+  for (TKColor& pixel : Pixels()) {
+    const bool near = Near(KColorRed(pixel), KColorRed(key)) & Near(KColorGreen(pixel), KColorGreen(key)) &
+                      Near(KColorBlue(pixel), KColorBlue(key));
+    pixel = near ? ckTransparent : pixel;
+  }
 }
 
 void TLuBitmap::ChangeBitmapHue(int delta) {

@@ -63,15 +63,17 @@ void TLuBitmapLink::ClearFlags() {
 }
 
 TRect TLuBitmapLink::ScannedArea() const {
-  // Pixels outside the bitmap read as ckNone, which is never see-through.
+  // Only pixels inside the bitmap are scanned (by row address).
   return FImage ? FRect.Intersect(FImage->Bounds()) : TRect{};
 }
 
 void TLuBitmapLink::CheckingMasked() {
   ClearFlags();
   const TRect area = ScannedArea();
-  for (int y = area.Top; y < area.Bottom && !FMasked; ++y)
-    for (int x = area.Left; x < area.Right && !FMasked; ++x) FMasked = IsSeeThrough(FImage->GetPixel(x, y));
+  for (int y = area.Top; y < area.Bottom && !FMasked; ++y) {
+    const TKColor* row = FImage->GetPixelPtr(0, y);
+    for (int x = area.Left; x < area.Right && !FMasked; ++x) FMasked = IsSeeThrough(row[x]);
+  }
 }
 
 void TLuBitmapLink::CheckingMasked(const TRect& margins) {
@@ -96,8 +98,9 @@ void TLuBitmapLink::CheckingMasked(const TRect& margins) {
   };
   const TRect area = ScannedArea();
   for (int y = area.Top; y < area.Bottom; ++y) {
+    const TKColor* row = FImage->GetPixelPtr(0, y);
     for (int x = area.Left; x < area.Right; ++x) {
-      if (!IsSeeThrough(FImage->GetPixel(x, y))) continue;
+      if (!IsSeeThrough(row[x])) continue;
       const int64_t px = int64_t(x) - FRect.Left;
       const int64_t py = int64_t(y) - FRect.Top;
       FMaskedAngles = FMaskedAngles || inAny(corners, px, py);

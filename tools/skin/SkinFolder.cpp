@@ -71,15 +71,15 @@ public:
     }
     ReadHeader();
     while (FNext < FLines.size()) {
-      const TManifestLine& line = FLines[FNext];
-      if (line.Text.empty())
+      const TManifestLine& next = FLines[FNext];
+      if (next.Text.empty())
         ++FNext;
-      else if (line.Text.starts_with("bitmap "))
+      else if (next.Text.starts_with("bitmap "))
         ReadBitmap();
-      else if (line.Text.starts_with("object "))
+      else if (next.Text.starts_with("object "))
         ReadObject();
       else
-        Fail(line, "expected a bitmap line or an object");
+        Fail(next, "expected a bitmap line or an object");
     }
   }
 

@@ -26,8 +26,31 @@ TPixel FromMasks(const TDibHeader& h, uint32_t value) {
          (TPixel(h.Green.Extract(value, 0)) << 8) | h.Blue.Extract(value, 0);
 }
 
+// A channel of at most 8 bits (5-5-5 and 5-6-5 files) has few values: a row
+// looks them up instead of dividing for every pixel. Wider ones divide.
+class TChannelTable {
+public:
+  TChannelTable(const TDibChannel& channel, uint8_t absent) : FChannel(channel), FAbsent(absent) {
+    if (channel.Max > 255) return;
+    for (uint32_t v = 0; v <= channel.Max; ++v) FValues[v] = channel.Extract(v << channel.Shift, absent);
+  }
+  TPixel operator()(uint32_t pixel) const {
+    if (FChannel.Max > 255) return FChannel.Extract(pixel, FAbsent);
+    return FValues[(pixel & FChannel.Mask) >> FChannel.Shift];
+  }
+
+private:
+  const TDibChannel& FChannel;
+  uint8_t FAbsent;
+  uint8_t FValues[256] = {};
+};
+
 void DecodeRow16(const TDibHeader& h, const uint8_t* src, TPixel* dst) {
-  for (int x = 0; x < h.Width; ++x, src += 2) dst[x] = FromMasks(h, uint32_t(src[0] | (src[1] << 8)));
+  const TChannelTable alpha(h.Alpha, 255), red(h.Red, 0), green(h.Green, 0), blue(h.Blue, 0);
+  for (int x = 0; x < h.Width; ++x, src += 2) {
+    const uint32_t value = uint32_t(src[0] | (src[1] << 8));
+    dst[x] = (alpha(value) << 24) | (red(value) << 16) | (green(value) << 8) | blue(value);
+  }
 }
 
 void DecodeRow24(const TDibHeader& h, const uint8_t* src, TPixel* dst) {

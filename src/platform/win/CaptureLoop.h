@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/win/Messages.h"
+#include "platform/win/MouseInput.h"
 #include "platform/win/WindowSystem.h"
 
 enum class TCaptureStep { PassOn, Handled, Stop };

@@ -7,6 +7,8 @@
 #include "draw/LuBitmap.h"
 #include "platform/framework/Stream.h"
 
+#include <limits>
+
 namespace {
 
 [[noreturn]] void Fail(const std::string& what, const std::string& problem) {
@@ -51,7 +53,10 @@ std::unique_ptr<TLuBitmap> TSkinBodyReader::ReadBitmap() {
   const int32_t width = ReadInt32("width");
   const int32_t height = ReadInt32("height");
   if (width < 0 || height < 0) Fail("size", "negative size " + std::to_string(width) + "x" + std::to_string(height));
-  Require("pixels", int64_t(width) * height * 4);
+  // Up to 2^62 pixels: counting their bytes could overflow.
+  const int64_t pixels = int64_t(width) * height;
+  constexpr int64_t Most = std::numeric_limits<int64_t>::max();
+  Require("pixels", pixels > Most / 4 ? Most : pixels * 4);
   FStream.SetPosition(start);
   auto bitmap = std::make_unique<TLuBitmap>();
   bitmap->LoadFromStream(FStream);

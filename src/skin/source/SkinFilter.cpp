@@ -7,7 +7,6 @@
 #include "draw/LuBitmap.h"
 #include "platform/framework/Stream.h"
 
-#include <vector>
 
 namespace {
 
@@ -25,12 +24,14 @@ const TLuSkinFilterClass& MakeClass(std::string_view extension, std::string_view
 // The whole decompressed body, so that every length in it can be checked
 // against the bytes really there.
 void Inflate(TDecompressionStream& source, TMemoryStream& body) {
-  std::vector<uint8_t> chunk(size_t(1) << 18);
-  for (;;) {
-    const int64_t got = source.Read(chunk.data(), int64_t(chunk.size()));
-    body.WriteBuffer(chunk.data(), got);
-    if (got < int64_t(chunk.size())) break;
+  int64_t size = 0;
+  for (int64_t room = int64_t(1) << 18;; room *= 2) {
+    body.SetSize(size + room);
+    const int64_t got = source.Read(body.Memory() + size, room);
+    size += got;
+    if (got < room) break;
   }
+  body.SetSize(size);
   if (!source.Finished()) throw ESkinReadError("compressed data: cut short");
   body.SetPosition(0);
 }

@@ -99,7 +99,9 @@ bool TLuSkinSource::LoadFromFile(const std::string& name) {
   const TLuSkinFilterClass* filterClass = GetSkinFilterByFileName(*path);
   if (!filterClass) return false;
   LoadAllOrNothing(*path, [&](TLuSkinSource& fresh) {
-    TFileStream file(*path, fmOpenRead | fmShareDenyWrite);
+    // Read whole first: the body's many small fields then cost no system calls.
+    TMemoryStream file;
+    file.LoadFromFile(*path);
     std::unique_ptr<TLuSkinFilter> filter = filterClass->Create();
     filter->SetSkinSource(&fresh);
     filter->ReadSkin(file);
