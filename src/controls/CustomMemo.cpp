@@ -15,7 +15,7 @@ DEFINE_CLASS(TLuCustomMemo)
 TLuCustomMemo::TLuCustomMemo(TComponent* owner) : TLuCustomMemo(owner, nullptr) {}
 
 TLuCustomMemo::TLuCustomMemo(TComponent* owner, const TLuScrollBarFactory& factory)
-    : TCustomMemo(owner), FScrollBars(std::make_unique<TLuSubScrollBar>(this, factory)) {}
+    : TMemo(owner), FScrollBars(std::make_unique<TLuSubScrollBar>(this, factory)) {}
 
 TLuCustomMemo::~TLuCustomMemo() {
   FScrollBars->SetControl(nullptr);
@@ -78,6 +78,9 @@ void TLuCustomMemo::Dispatch(TMessage& message) {
       PaintDressNonClient(*this, GetBorderStyle() == bsNone, [this](TDC& dc, const TRect& r) { PaintBorder(dc, r); });
       message.Result = 0;
       return;
+    case CM_ENABLEDCHANGED:  // the border shows the state too
+      inherited::Dispatch(message);
+      return RedrawDressed(*this);
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
       inherited::Dispatch(message);

@@ -46,6 +46,9 @@ void TLuCustomScrollBox::Dispatch(TMessage& message) {
       PaintDressNonClient(*this, GetBorderStyle() == bsNone, [this](TDC& dc, const TRect& r) { PaintBorder(dc, r); });
       message.Result = 0;
       return;
+    case CM_ENABLEDCHANGED:  // the border shows the state too
+      inherited::Dispatch(message);
+      return RedrawDressed(*this);
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
       inherited::Dispatch(message);

@@ -5,12 +5,10 @@
 
 #include "skin/SkinMessages.h"
 
-#include "platform/win/WinApi.h"
-#include "platform/win/WindowStyles.h"
 
 TLuDressSkin::TLuDressSkin(TWinControl& control, std::string skinObject, TLuSubScrollBar& scrollBars)
     : FControl(control), FScrollBars(scrollBars),
-      FBinding(control, std::move(skinObject), [this](TLuSkinObject& copy) { Adopt(copy); }, [this] { Repaint(); }) {}
+      FBinding(control, std::move(skinObject), [this](TLuSkinObject& copy) { Adopt(copy); }, [this] { RedrawDressed(FControl); }) {}
 
 void TLuDressSkin::SetVestrel(TLuVestrel* manager) {
   FBinding.SetVestrel(manager);
@@ -21,12 +19,6 @@ void TLuDressSkin::SetVestrel(TLuVestrel* manager) {
 void TLuDressSkin::Adopt(TLuSkinObject& copy) {
   copy.SetParentControl(&FControl);
   FControl.SetColor(copy.Color());
-}
-
-void TLuDressSkin::Repaint() {
-  FControl.Invalidate();
-  if (FControl.HandleAllocated())
-    RedrawWindow(FControl.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 bool TLuDressSkin::Dispatch(TMessage& message) {

@@ -28,7 +28,6 @@ public:
 
 private:
   void Adopt(TLuSkinObject& copy);
-  void Repaint();
 
   TWinControl& FControl;
   TLuSubScrollBar& FScrollBars;

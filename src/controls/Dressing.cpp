@@ -3,6 +3,7 @@
 #include "draw/CanvasHelpers.h"
 
 #include "platform/win/WinApi.h"
+#include "platform/win/WindowStyles.h"
 
 void PaintClassicDressBorder(TDC& dc, const TRect& rect) {
   FillRect(dc, {rect.Right - 25, rect.Bottom - 25, rect.Right, rect.Bottom}, clBtnFace);
@@ -44,4 +45,10 @@ void PaintDressNonClient(TWinControl& control, bool frameless,
   TRect client = control.ClientRect();
   dc->ExcludeClipRect(TRect::FromSize(r.Left + 2, r.Top + 2, client.Width(), client.Height()));
   paintBorder(*dc, r);
+}
+
+void RedrawDressed(TWinControl& control) {
+  control.Invalidate();
+  if (control.HandleAllocated())
+    RedrawWindow(control.Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
 }

@@ -24,6 +24,9 @@ void PaintSkinnedDressBorder(TDC& dc, TLuSkinObject& copy, const TRect& rect, bo
 void PaintDressNonClient(TWinControl& control, bool frameless,
                          const std::function<void(TDC& dc, const TRect& rect)>& paintBorder);
 
+// Repaints the window's frame (the border) as well as its client area.
+void RedrawDressed(TWinControl& control);
+
 // The rectangle the background is erased in: `window` 2 pixels larger on
 // every side, so a border that is not there leaves no gap.
 inline TRect DressEraseRect(TSize window) { return TRect{0, 0, window.cx, window.cy}.Inflate(2, 2); }

@@ -5,6 +5,7 @@
 #include "SkinControlsFixture.h"
 #include "ScrollTestSkin.h"
 
+#include "controls/SkinControls.h"
 #include "controls/SkinMemo.h"
 #include "controls/SkinScrollBar.h"
 #include "controls/SkinScrollBox.h"
@@ -12,10 +13,13 @@
 #include "skin/SkinMessages.h"
 
 #include "platform/controls/Panel.h"
+#include "platform/forms/Layout.h"
+#include "platform/framework/ClassRegistry.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinApi.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -140,6 +144,22 @@ TEST_F(TDressedControlsTest, SkinnedMemoTakesTheSkinsColourAndFrameAndSkinsItsBa
   EXPECT_EQ(ColorAt(shot, bar, 3, 3), ArrowDisabled);
 }
 
+TEST_F(TDressedControlsTest, AManagerGoingAwayLeavesMemoAndBarsPlain) {
+  auto* memo = MakeMemo(TRect::FromSize(20, 20, 150, 80));
+  memo->SetVestrel(Manager);
+  AddLines(*memo, 30);
+  auto& bar = dynamic_cast<TLuSkinScrollBar&>(memo->ScrollBarPair().VertHolder()->Bar());
+  ASSERT_EQ(bar.GetVestrel(), Manager);
+  delete Manager;
+  EXPECT_EQ(memo->GetVestrel(), nullptr);
+  EXPECT_EQ(memo->SkinCopy(), nullptr);
+  EXPECT_EQ(bar.GetVestrel(), nullptr);
+  TSurface shot = Shot();
+  EXPECT_EQ(WindowColorAt(shot, *memo, 0, 0), GetSysColor(COLOR_BTNSHADOW));
+  TRect down = bar.GetRightBottomBtnRect();
+  EXPECT_EQ(ColorAt(shot, bar, down.Left + 3, down.Bottom - 3), GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(TDressedControlsTest, MemoBordersPlainAndWithoutAFrame) {
   auto* plain = MakeMemo(TRect::FromSize(20, 20, 100, 60));
   plain->SetColor(TColor(RGB(250, 250, 250)));
@@ -212,6 +232,65 @@ TEST_F(TDressedControlsTest, HoldersFollowTheHostsVisibilityAndGoWithIt) {
   int children = Form->ControlCount();
   delete memo;
   EXPECT_EQ(Form->ControlCount(), children - 3);
+}
+
+TEST_F(TDressedControlsTest, ALayoutNamesTheMemoScrollBoxAndScrollBarWithTheirSkinProperties) {
+  RegisterSkinControls();
+  RegisterClasses({&TLuVestrel::StaticClass()});
+  std::filesystem::path file = TestOutputFolder() / "dressed-layout-test.kskn";
+  Manager->Source()->SaveToFile(file.string());
+  std::string layout = R"(object Form: TForm
+  object LuVestrel1: TLuVestrel
+    SkinFile = ')" + file.string() + R"('
+  end
+  object Memo1: TLuSkinMemo
+    Left = 10
+    Top = 10
+    Width = 150
+    Height = 80
+    Color = clWhite
+    ScrollBars = ssVertical
+    Vestrel = LuVestrel1
+    SkinObject = 'Edit'
+  end
+  object ScrollBox1: TLuSkinScrollBox
+    Left = 170
+    Top = 10
+    Width = 153
+    Height = 120
+    Vestrel = LuVestrel1
+  end
+  object Bar1: TLuSkinScrollBar
+    Left = 340
+    Top = 10
+    Width = 17
+    Height = 100
+    Kind = sbVertical
+    Max = 50
+    PageSize = 10
+    Position = 20
+    Vestrel = LuVestrel1
+  end
+end
+)";
+  auto* root = App->CreateForm<TForm>();
+  ReadFormLayout(*root, layout);
+  auto* memo = dynamic_cast<TLuSkinMemo*>(root->FindComponent("Memo1"));
+  auto* box = dynamic_cast<TLuSkinScrollBox*>(root->FindComponent("ScrollBox1"));
+  auto* bar = dynamic_cast<TLuSkinScrollBar*>(root->FindComponent("Bar1"));
+  ASSERT_TRUE(memo && box && bar);
+  EXPECT_EQ(memo->GetScrollBars(), ssVertical);
+  EXPECT_TRUE(memo->UseSkin());
+  EXPECT_EQ(memo->GetColor(), TColor(EditBack));  // the skin's colour over the stored one
+  auto& memoBar = dynamic_cast<TLuSkinScrollBar&>(memo->ScrollBarPair().VertHolder()->Bar());
+  EXPECT_TRUE(memoBar.UseSkin());
+  EXPECT_TRUE(box->UseSkin());
+  EXPECT_EQ(box->GetColor(), TColor(BoxBack));
+  EXPECT_EQ(bar->GetKind(), sbVertical);
+  EXPECT_EQ(bar->GetPosition(), 20);
+  EXPECT_EQ(bar->GetPageSize(), 10);
+  EXPECT_TRUE(bar->UseSkin());
+  EXPECT_EQ(bar->GetWidth(), BarThickness);
 }
 
 }  // namespace

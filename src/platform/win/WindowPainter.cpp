@@ -59,7 +59,10 @@ TRegion TWindowPainter::VisibleRegion(const TWindow& window, bool wholeWindow) c
   const TPoint origin = tree.SurfaceOrigin(window);
   TRegion region((wholeWindow ? window.Bounds() : window.Client).Offset(origin));
   if (window.Shape) region = region.Intersect(window.Shape->Offset(origin.X, origin.Y));
+  // Children show only inside the client area: the frame around it stays this window's.
+  const TRegion frame = wholeWindow ? region.Subtract(TRegion(window.Client.Offset(origin))) : TRegion();
   for (HWND h : window.Children) exclude(region, *tree.Find(h), origin + window.Client.TopLeft());
+  if (wholeWindow) region = region.Union(frame);
   for (const TWindow* w = &window; w->Parent != 0;) {
     const TWindow& parent = *tree.Find(w->Parent);
     const TPoint parentOrigin = tree.SurfaceOrigin(parent);

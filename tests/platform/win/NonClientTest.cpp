@@ -192,3 +192,17 @@ TEST_F(HitTest, AFixedFrameHasNoSizingEdges) {
 }
 
 }  // namespace
+
+TEST_F(TWinTest, ChildrenReachingPastTheClientAreaLeaveTheFrameToTheirParent) {
+  constexpr COLORREF kFrameFill = RGB(255, 0, 0);
+  HWND parent = TopLevel({100, 100, 300, 250}, WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, nullptr, WS_EX_CLIENTEDGE);
+  Child(parent, {0, 0, 400, 400});  // past the client area's right and bottom edges
+  Driver.Process();
+  HDC dc = GetWindowDC(parent);
+  dc->FillRect({0, 0, 1000, 1000}, kFrameFill);
+  ReleaseDC(parent, dc);
+  const TSurface screen = Driver.Screenshot();
+  EXPECT_EQ(ScreenColor(screen, {150, 249}), kFrameFill);  // the bottom edge
+  EXPECT_EQ(ScreenColor(screen, {299, 150}), kFrameFill);  // the right edge
+  EXPECT_NE(ScreenColor(screen, {150, 150}), kFrameFill);  // the child's part stays the child's
+}
