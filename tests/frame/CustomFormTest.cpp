@@ -5,6 +5,7 @@
 #include "frame/FrameStrings.h"
 
 #include "platform/gfx/SystemColors.h"
+#include "platform/win/SystemMetrics.h"
 #include "platform/win/WinApi.h"
 
 namespace {
@@ -116,4 +117,36 @@ TEST_F(TFrameTest, LongCaptionsEndInDotsAndLeaveTheButtonsAlone) {
   EXPECT_EQ(ColorAt(min.Left - 4, (min.Top + min.Bottom) / 2), before);
   EXPECT_FALSE(close.IsEmpty());
   SaveWindow("ClassicLongCaption");
+}
+
+TEST_F(TFrameTest, APartialEraseRepaintsOnlyItsRectangle) {
+  auto* frame = Dress<TLuCustomForm>();
+  for (TLuFormPerformance mode : {ksfpNoBuffer, ksfpDoubleBuffer}) {
+    frame->SetPerformance(mode);
+    const COLORREF color = mode == ksfpNoBuffer ? RGB(200, 0, 200) : RGB(0, 0, 200);
+    const COLORREF before = ColorAt(150, 100);
+    Form->SetColor(TColor(color));
+    ValidateRect(Form->Handle(), nullptr);  // nothing else repaints the client area
+    frame->InvalidateRect({10, 10, 30, 20});
+    const TRect client = frame->GetClientBounds();
+    EXPECT_EQ(ColorAt(client.Left + 15, client.Top + 15), color) << mode;
+    EXPECT_EQ(ColorAt(client.Left + 40, client.Top + 15), before) << mode;
+  }
+}
+
+TEST_F(TFrameTest, AClassicToolWindowShowsOnlyTheCloseButton) {
+  auto* frame = Dress<TLuCustomForm>();
+  frame->SetBorderStyle(kbsToolWindow);
+  Driver.Process();
+  const TRect client = frame->GetClientBounds();
+  EXPECT_EQ(client.Top, 4 + GetSystemMetrics(SM_CYSMCAPTION));
+  const TRect close = frame->GetCaptionButtonRect(kbiClose);
+  ASSERT_FALSE(close.IsEmpty());
+  // The close button is a button face; where a standard frame has its other
+  // buttons, the tool window's caption shows no face at all.
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  EXPECT_EQ(ColorAt(close.Left + 2, close.Top + 2), face);
+  for (int x = close.Left - 60; x < close.Left - 2; x += 3)
+    EXPECT_NE(ColorAt(x, close.Top + 2), face) << x;
+  SaveWindow("ClassicToolWindow");
 }

@@ -6,6 +6,7 @@
 
 #include "skin/SkinMessages.h"
 
+#include "platform/framework/ClassRegistry.h"
 #include "platform/win/WinApi.h"
 
 class TSkinFormTest : public TFrameTest {
@@ -155,4 +156,26 @@ TEST_F(TSkinFormTest, PaintToBitmapDrawsTheWholeWindow) {
   EXPECT_EQ(ColorRefFromPixel(image.GetPixel(160, 110)), ClientColor);
   EXPECT_EQ(ColorRefFromPixel(image.GetPixel(5, 5)), RGB(0, 0, 0));
   EXPECT_FALSE(frame->FormActive());
+}
+
+TEST_F(TSkinFormTest, EveryBufferingModePaintsTheSameFrame) {
+  auto* frame = DressSkinned();
+  const TPoint close = ButtonPoint(*frame, "Close");
+  for (TLuFormPerformance mode : {ksfpNoBuffer, ksfpSharedBuffer, ksfpPersistentBuffer, ksfpDoubleBuffer}) {
+    frame->SetPerformance(mode);
+    Form->SetBounds(40, 30, 320, 210);  // a size change, so the persistent buffer is made
+    Form->SetBounds(40, 30, 300, 200);
+    frame->UpdateForm();
+    EXPECT_EQ(ColorAt(150, FrameCaption - 4), CaptionActive) << mode;
+    EXPECT_EQ(ColorAt(close.X, close.Y), CloseActive) << mode;
+    EXPECT_EQ(ColorAt(1, 100), BorderColor) << mode;
+    EXPECT_EQ(ColorAt(150, 198), BorderColor) << mode;
+    EXPECT_EQ(ColorAt(150, 100), ClientColor) << mode;
+  }
+}
+
+TEST_F(TSkinFormTest, RegisteredForLayouts) {
+  RegisterSkinForm();
+  EXPECT_TRUE(FindClass("TLuSkinForm").InheritsFrom(TLuCustomForm::StaticClass()));
+  EXPECT_EQ(&FindClass("TLuDragging"), &TLuDragging::StaticClass());
 }

@@ -287,6 +287,7 @@ HDC TWindowPainter::OpenScreenContext() {
   const TSize size = FSystem.Display().ScreenSize();
   TOpenDC open;
   open.Target = std::make_shared<TSurface>(FSystem.Display().CaptureScreen({0, 0, size.cx, size.cy}));
+  open.Underlying = std::make_shared<TSurface>(FOverlay.Underlying(*open.Target));
   open.Visible = TRegion(open.Target->Bounds());
   open.Dc = std::make_unique<TDC>(*open.Target, TPoint{0, 0}, open.Visible, TPixelAccess::Direct);
   HDC dc = open.Dc.get();
@@ -359,6 +360,7 @@ int TWindowPainter::ReleaseDC(HWND, HDC dc) {
   FOpen.erase(it);
   if (open.Root != 0) MarkDirty(open.Root, open.Visible);
   if (open.CaretHidden) FSystem.Caret().ResumeFor(open.Window);
+  if (open.Underlying) FOverlay.Show(*open.Target, *open.Underlying);
   return 1;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/gfx/DC.h"
 #include "platform/gfx/Region.h"
 #include "platform/win/MessageQueue.h"
+#include "platform/win/ScreenOverlay.h"
 #include "platform/win/WinStructs.h"
 
 #include <memory>
@@ -57,7 +58,7 @@ public:
   // --- contexts
   HDC BeginPaint(HWND window, PAINTSTRUCT& paint);
   bool EndPaint(HWND window, const PAINTSTRUCT& paint);
-  HDC GetDC(HWND window);        // 0: the screen (a snapshot; drawing is not shown)
+  HDC GetDC(HWND window);        // 0: the screen (what is drawn shows once released, ScreenOverlay.h)
   HDC GetWindowDC(HWND window);  // the whole window less the client area
   HDC GetDCEx(HWND window, const TRegion* clip, DWORD flags);  // clip in screen coordinates
   int ReleaseDC(HWND window, HDC dc);
@@ -88,6 +89,7 @@ private:
     TRegion Visible;                   // surface coordinates
     HWND Window = 0;
     HWND Root = 0;                     // 0 for a screen context
+    std::shared_ptr<TSurface> Underlying;  // a screen context's screen without the overlay
     bool CaretHidden = false;
   };
 
@@ -103,4 +105,5 @@ private:
   TWindowSystem& FSystem;
   std::vector<TOpenDC> FOpen;
   std::unordered_map<HWND, TRegion> FDirty;  // by top-level window, surface coordinates
+  TScreenOverlay FOverlay;                    // shows what screen contexts drew
 };

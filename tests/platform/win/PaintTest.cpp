@@ -188,6 +188,42 @@ TEST_F(Painting, TheScreenContextIsASnapshotOfTheScreen) {
   EXPECT_EQ(ColorRefFromPixel(part.GetPixel(0, 0)), kGreen);
 }
 
+TEST_F(Painting, DrawingOntoTheScreenShowsUntilItIsDrawnAgainInXor) {
+  std::vector<UINT> clicks;
+  TopLevel({30, 40, 130, 140}, WS_POPUP | WS_VISIBLE, [&](HWND h, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (m == WM_LBUTTONDOWN) clicks.push_back(m);
+    if (m != WM_PAINT) return std::nullopt;
+    PAINTSTRUCT paint;
+    BeginPaint(h, paint)->FillRect({0, 0, 100, 100}, kGreen);
+    EndPaint(h, paint);
+    return 0;
+  });
+  Driver.Process();
+  auto outline = [] {
+    HDC screen = GetDC(0);
+    screen->SetROP2(R2_NOT);
+    screen->SelectBrush({BS_NULL, 0});
+    screen->Rectangle(20, 20, 80, 90);  // across the window and the desktop
+    ReleaseDC(0, screen);
+  };
+  const COLORREF desktop = ColorRefFromPixel(THeadlessDisplay::DesktopPixel);
+  outline();
+  Driver.Process();
+  TSurface shot = Driver.Screenshot();
+  EXPECT_EQ(ScreenColor(shot, {20, 60}), desktop ^ 0xFFFFFF);       // on the desktop
+  EXPECT_EQ(ScreenColor(shot, {50, 60}), kGreen);                   // inside the outline: untouched
+  EXPECT_EQ(ScreenColor(shot, {40, 20}), desktop ^ 0xFFFFFF);
+  EXPECT_EQ(ScreenColor(shot, {79, 60}), kGreen ^ 0xFFFFFF);        // over the window
+  // The outline lets the pointer through to the window below it.
+  Driver.Click({79, 60});
+  EXPECT_EQ(clicks.size(), 1u);
+  outline();
+  Driver.Process();
+  shot = Driver.Screenshot();
+  EXPECT_EQ(ScreenColor(shot, {20, 60}), desktop);
+  EXPECT_EQ(ScreenColor(shot, {79, 60}), kGreen);
+}
+
 TEST_F(Painting, ScrollingMovesPixelsAndReportsTheUncoveredStrip) {
   std::vector<TRect> painted;
   HWND w = TopLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE, FillOnPaint(kBlue, &painted));
