@@ -22,8 +22,9 @@ DEFINE_CLASS(TForm1,
   PUBLISHED_METHOD(TForm1, MediaPlayer1Notify))
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
-  ReadFormLayout(*this, Form1Layout());
+  ReadFormLayout(*this, Form1LayoutText());
   BindLayoutComponents();
+  ApplySavedHue();
 }
 
 // Marks the window and its components as going before the rows (members) are
@@ -98,6 +99,12 @@ void TForm1::HandleShortcut(WORD key, unsigned shift) {
     case VK_F1:
     case 'P':
       Button3Click(this);
+      break;
+    case VK_PRIOR:
+      StepHue(HueStep);
+      break;
+    case VK_NEXT:
+      StepHue(-HueStep);
       break;
   }
 }

@@ -31,16 +31,18 @@ namespace {
 // Faces with Chinese glyphs, at a size that keeps them readable.
 constexpr const char* FontFace = "SimSun";
 constexpr int FontHeight = -12;
+// Button captions are one pixel smaller: "转换(Ctrl+Enter)" fits its 83 pixels.
+constexpr int ButtonFontHeight = -11;
 // The frame at the size of the main window (756 x 525 inside).
 constexpr int DesignWidth = 756 + 2 * Border;
 constexpr int DesignHeight = 525 + CaptionHeight + 2 * Border;
 
 TColor Color(uint32_t rgb) { return TColor(RGB(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb))); }
 
-TFont* Font(uint32_t rgb, bool bold = false) {
+TFont* Font(uint32_t rgb, bool bold = false, int height = FontHeight) {
   static TFont font;
   font.SetName(FontFace);
-  font.SetHeight(FontHeight);
+  font.SetHeight(height);
   font.SetColor(Color(rgb));
   font.SetStyle(bold ? TFontStyles{fsBold} : TFontStyles{});
   return &font;
@@ -178,11 +180,11 @@ std::unique_ptr<TLuSkinObject> Button() {
   Link(*face->BitmapFocused(), "buttons", look(flFocused));
   Link(*face->BitmapDisabled(), "buttons", look(flDisabled));
   auto* text = Make<TLuTextObject>(root.get(), "Text");
-  text->SetFont(Font(TextColor));
-  text->SetFontHot(Font(TextColor));
-  text->SetFontPressed(Font(0x10263C));
-  text->SetFontFocused(Font(TextColor));
-  text->SetFontDisabled(Font(DisabledTextColor));
+  text->SetFont(Font(TextColor, false, ButtonFontHeight));
+  text->SetFontHot(Font(TextColor, false, ButtonFontHeight));
+  text->SetFontPressed(Font(0x10263C, false, ButtonFontHeight));
+  text->SetFontFocused(Font(TextColor, false, ButtonFontHeight));
+  text->SetFontDisabled(Font(DisabledTextColor, false, ButtonFontHeight));
   return root;
 }
 

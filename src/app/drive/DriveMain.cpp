@@ -3,6 +3,7 @@
 // printing what they ask to see. Returns 0 when every step was carried out,
 // 1 when one could not be (the reason on standard error), 2 for a malformed
 // command line.
+#include "app/Form1.h"
 #include "app/ProgramFolder.h"
 #include "app/drive/DriveArguments.h"
 #include "app/drive/KelvaroDriver.h"
@@ -13,6 +14,7 @@
 static void Prepare(const TDriveCommand& command) {
   if (!command.ProgramDir.empty()) SetProgramFolder(std::filesystem::absolute(command.ProgramDir).string());
   if (!command.Cwd.empty()) std::filesystem::current_path(command.Cwd);
+  SetLayoutSkinFile(command.Skin);
 }
 
 int main(int argc, char** argv) {
