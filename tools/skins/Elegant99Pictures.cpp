@@ -9,7 +9,16 @@ namespace {
 
 constexpr uint32_t Magenta = 0xFF00FF;
 
-TKColor Rgb(uint32_t rgb) { return MakeKColor(uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255); }
+// The packed skin keeps 5 bits per channel: every colour is drawn as the
+// value it comes back as, so the folder and the packed file agree exactly.
+uint8_t FiveBits(uint32_t channel) {
+  const uint32_t five = (channel * 31 + 127) / 255;
+  return uint8_t((five * 255 + 15) / 31);
+}
+
+TKColor Rgb(uint32_t rgb) {
+  return MakeKColor(FiveBits((rgb >> 16) & 0xFF), FiveBits((rgb >> 8) & 0xFF), FiveBits(rgb & 0xFF), 255);
+}
 
 std::unique_ptr<TLuBitmap> NewSheet(const char* name, int width, int height) {
   auto sheet = std::make_unique<TLuBitmap>();

@@ -161,6 +161,7 @@ std::unique_ptr<TLuSkinObject> Frame(const char* name) {
   Caption(root.get());
   auto* client = Make<TLuSkinObject>(root.get(), "Client", skClient, saClient);
   client->SetColor(Color(FormColor));
+  client->SetMasked(false);  // as loading makes every client object
   client->SetBoundsRect(Cell(Border, Border + CaptionHeight, 756, 525));
   return root;
 }
