@@ -136,6 +136,8 @@ std::string_view Form1Layout();
 // The layout the window is built from: Form1Layout with the skin file
 // replaced when SetLayoutSkinFile named one.
 std::string Form1LayoutText();
+// The skin file the layout names.
+inline constexpr const char* LayoutSkinFileName = "elegant99.mskn";
 // The skin file the layout's manager loads from now on (an empty name: no
 // skin file at all); std::nullopt: the layout's own "elegant99.mskn".
 void SetLayoutSkinFile(std::optional<std::string> file);

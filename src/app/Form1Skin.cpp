@@ -33,7 +33,7 @@ static std::string LayoutString(const std::string& text) {
 std::string Form1LayoutText() {
   std::string layout(Form1Layout());
   if (const std::optional<std::string>& file = SkinFileOverride()) {
-    const std::string stored = "SkinFile = 'elegant99.mskn'";
+    const std::string stored = "SkinFile = '" + std::string(LayoutSkinFileName) + "'";
     const size_t at = layout.find(stored);
     if (at != std::string::npos) layout.replace(at, stored.size(), "SkinFile = " + LayoutString(*file));
   }
