@@ -248,3 +248,19 @@ TEST_F(VestrelTest, SkinListEntriesKeepTheirSkinsInTheLayout) {
   EXPECT_EQ(read.Skins()->Skins(0)->Source()->GetCount(), 2);
   EXPECT_EQ(read.Skins()->Skins(1)->Source()->GetCount(), 0);
 }
+
+TEST_F(VestrelTest, ABitmapIsReplacedAndACharsetSetBetweenBroadcasts) {
+  Manager->SetSkinFile(SkinPath);
+  Log.clear();
+  TLuBitmap* old = Manager->Source()->Bitmaps().GetBitmap(1);
+  auto replacement = std::make_unique<TLuBitmap>();
+  TLuBitmap* added = replacement.get();
+  Manager->ReplaceBitmap(old, std::move(replacement));
+  EXPECT_EQ(Log, Replacement());
+  EXPECT_EQ(Manager->Source()->Bitmaps().GetBitmap(1), added);
+
+  Log.clear();
+  Manager->SetCharSet(TFontCharset(134));
+  EXPECT_EQ(Log, FirstLoad());  // the change is announced, nothing was dropped
+  EXPECT_EQ(Manager->Source()->GetObject(0)->Objects(0)->Font()->GetCharset(), TFontCharset(134));
+}

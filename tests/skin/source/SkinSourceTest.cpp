@@ -2,6 +2,7 @@
 // readers expect, lookups, hue steps, and damaged files that change nothing.
 #include "SampleSkin.h"
 
+#include "skin/objects/BitmapObjects.h"
 #include "skin/source/SkinFilterRegistry.h"
 #include "skin/source/SkinReadError.h"
 
@@ -168,8 +169,16 @@ TEST_F(SkinSourceTest, HueStepsShiftByTheDifferenceOnce) {
   EXPECT_EQ(read.AppliedHue(), 0);
 }
 
-TEST_F(SkinSourceTest, ReplacingABitmapKeepsItsPlaceAndName) {
+TEST_F(SkinSourceTest, ReplacingABitmapKeepsItsPlaceAndNameAndObjectsFollowIt) {
+  auto picture = std::make_unique<TLuBitmapObject>(nullptr);
+  TLuBitmapLink link(nullptr, "frame", {0, 0, 3, 3});
+  picture->SetBitmap(&link);
+  picture->SetBitmaps(&Sample.Bitmaps());
+  picture->AfterLoad();
+  TLuBitmapObject* object = picture.get();
+  Sample.Add(std::move(picture));
   TLuBitmap* old = Sample.Bitmaps().GetBitmap(0);
+  ASSERT_EQ(object->Bitmap()->Image(), old);
   auto replacement = std::make_unique<TLuBitmap>();
   replacement->SetSize(5, 5);
   TLuBitmap* added = replacement.get();
@@ -177,6 +186,7 @@ TEST_F(SkinSourceTest, ReplacingABitmapKeepsItsPlaceAndName) {
   EXPECT_EQ(Sample.Bitmaps().GetBitmap(0), added);
   EXPECT_EQ(added->Name(), "frame");
   EXPECT_EQ(Sample.Bitmaps().Count(), 2);
+  EXPECT_EQ(object->Bitmap()->Image(), added);
 
   TLuBitmap stranger;
   Sample.ReplaceBitmap(&stranger, std::make_unique<TLuBitmap>());
