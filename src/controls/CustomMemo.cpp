@@ -1,12 +1,11 @@
 #include "controls/CustomMemo.h"
 
-#include "platform/framework/Published.h"
-
 #include "controls/Dressing.h"
 #include "draw/CanvasHelpers.h"
 #include "draw/LuBitmap.h"
 
 #include "platform/forms/ControlMessages.h"
+#include "platform/framework/Published.h"
 #include "platform/gfx/Blit.h"
 #include "platform/win/WinApi.h"
 
@@ -33,7 +32,7 @@ void TLuCustomMemo::Change() {
 }
 
 void TLuCustomMemo::DoPaint() {
-  if (!Parent() || !HandleAllocated() || FPainting) return;
+  if (!Parent() || !HandleAllocated() || FPainting || GetWidth() <= 0 || GetHeight() <= 0) return;
   FPainting = true;
   struct TDone {
     bool& Flag;

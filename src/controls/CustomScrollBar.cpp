@@ -21,7 +21,8 @@ DEFINE_CLASS(TLuCustomScrollBar,
   PUBLISHED(TLuCustomScrollBar, Position, GetPosition, SetPosition).Default(0),
   PUBLISHED(TLuCustomScrollBar, ShowButtons, GetShowButtons, SetShowButtons).Default(true),
   PUBLISHED(TLuCustomScrollBar, SmallChange, GetSmallChange, SetSmallChange).Default(1),
-  PUBLISHED_EVENT(TLuCustomScrollBar, OnChange))
+  PUBLISHED_EVENT(TLuCustomScrollBar, OnChange),
+  PUBLISHED_EVENT(TLuCustomScrollBar, OnScroll))
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "controls/CustomScrollBox.h"
 
-#include "platform/framework/Published.h"
-
 #include "controls/Dressing.h"
 #include "draw/CanvasHelpers.h"
 
 #include "platform/forms/ControlMessages.h"
+#include "platform/framework/Published.h"
 
 DEFINE_CLASS(TLuCustomScrollBox)
 

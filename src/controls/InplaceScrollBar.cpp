@@ -1,8 +1,7 @@
 #include "controls/InplaceScrollBar.h"
 
-#include "platform/framework/Published.h"
-
 #include "platform/forms/ControlMessages.h"
+#include "platform/framework/Published.h"
 #include "platform/win/WinApi.h"
 
 #include <algorithm>

@@ -90,6 +90,36 @@ TEST_F(TDressedControlsTest, MemoBarAppearsOverTheNativeBarWhenTheTextOutgrowsTh
   EXPECT_FALSE(holder->GetVisible());
 }
 
+TEST_F(TDressedControlsTest, HorizontalMemoBarFollowsALongLine) {
+  auto* memo = MakeMemo(TRect::FromSize(20, 20, 150, 80));
+  memo->SetWordWrap(false);
+  memo->SetScrollBars(ssHorizontal);
+  Driver.Process();
+  TLuInplaceScrollBar* holder = memo->ScrollBarPair().HorzHolder();
+  EXPECT_FALSE(holder->GetVisible());
+  memo->Lines().Add(std::string(80, 'x'));
+  memo->SetSelStart(0);
+  Driver.Process();
+  ASSERT_TRUE(holder->GetVisible());
+  const int t = GetSystemMetrics(SM_CYHSCROLL);
+  TRect b = memo->BoundsRect();
+  EXPECT_EQ(holder->BoundsRect(), (TRect{b.Left + 2, b.Bottom - 2 - t, b.Right - 2, b.Bottom - 2}));
+  TLuCustomScrollBar& bar = holder->Bar();
+  EXPECT_EQ(bar.GetKind(), sbHorizontal);
+  EXPECT_FALSE(memo->ScrollBarPair().VertHolder()->GetVisible());
+  SCROLLINFO native;
+  native.fMask = SIF_ALL;
+  GetScrollInfo(memo->Handle(), SB_HORZ, native);
+  EXPECT_EQ(bar.GetMax(), native.nMax);
+  EXPECT_EQ(bar.GetPageSize(), int(native.nPage));
+
+  TRect right = bar.GetRightBottomBtnRect();
+  Driver.Click(At(bar, right.Left + 5, right.Top + 5));
+  GetScrollInfo(memo->Handle(), SB_HORZ, native);
+  EXPECT_GT(native.nPos, 0);
+  EXPECT_EQ(bar.GetPosition(), native.nPos);
+}
+
 TEST_F(TDressedControlsTest, UsingTheMemoBarScrollsTheText) {
   auto* memo = MakeMemo(TRect::FromSize(20, 20, 150, 80));
   AddLines(*memo, 40);
@@ -217,6 +247,14 @@ TEST_F(TDressedControlsTest, ScrollBoxBarAppearsWithRowsAndMovesThem) {
   EXPECT_EQ(box->VertScrollBar().GetPosition(), last);
   EXPECT_EQ(rows[0]->GetTop(), -last);
   EXPECT_EQ(bar.GetPosition(), last);
+
+  // A page up from the track above the slider.
+  TRect track = bar.GetLeftTopTrackRect();
+  Driver.Click(At(bar, track.Left + 3, track.Top + 2));
+  int paged = box->VertScrollBar().GetPosition();
+  EXPECT_LT(paged, last);
+  EXPECT_EQ(rows[0]->GetTop(), -paged);
+  EXPECT_EQ(bar.GetPosition(), paged);
 }
 
 TEST_F(TDressedControlsTest, HoldersFollowTheHostsVisibilityAndGoWithIt) {
@@ -228,6 +266,12 @@ TEST_F(TDressedControlsTest, HoldersFollowTheHostsVisibilityAndGoWithIt) {
   memo->SetVisible(false);
   Driver.Process();
   EXPECT_FALSE(holder->GetVisible());
+
+  // Nothing to render at no size; typing still works.
+  memo->SetBounds(20, 20, 0, 0);
+  memo->SetVisible(true);
+  memo->Lines().Add("more");
+  Driver.Process();
 
   int children = Form->ControlCount();
   delete memo;
