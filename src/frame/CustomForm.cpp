@@ -52,7 +52,8 @@ TLuCustomForm::TLuCustomForm(TComponent* owner)
   FWindowSize = {form->GetWidth(), form->GetHeight()};
   FFrameSize = FWindowSize;
   FNormalBounds = form->BoundsRect();
-  if (!Loading()) AttachToForm();
+  // A frame read with its form's layout attaches once both are whole (Loaded).
+  if (!Loading() && !form->ComponentState().Contains(csLoading)) AttachToForm();
 }
 
 TLuCustomForm::~TLuCustomForm() {

@@ -29,6 +29,7 @@
 #include "platform/gfx/Region.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 // Puts the caption style back (WParam 13) and repaints the frame.
@@ -83,7 +84,10 @@ public:
   virtual TRegion GetRegion();
   virtual TRect GetCaptionButtonRect(TLuBorderIcon icon);
   virtual TRect GetClientBounds();
-  TRect GetClientRect() { return GetClientBounds().Offset(-GetClientBounds().Left, -GetClientBounds().Top); }
+  TRect GetClientRect() {
+    const TRect bounds = GetClientBounds();
+    return bounds.Offset(-bounds.Left, -bounds.Top);
+  }
   virtual TRect GetRollupRect();
   virtual TRect GetMinimizedRect();
   virtual TRect GetMaximizedRect();
@@ -176,6 +180,7 @@ private:
   void ButtonReleased(TMessage& message);
   void RunButton(TLuHitTest hit);
   void PaintNonClientTo(TDC& target);
+  TLuBitmap& PaintBuffer(std::optional<TLuBitmap>& temporary);
   void EraseThrough(TDC* dc, const TRect* partial);
   void EnterState(TLuWindowState state);
   void PaintCaptionBand(TDC& canvas, const TRect& band);

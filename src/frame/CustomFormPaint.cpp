@@ -65,22 +65,7 @@ void TLuCustomForm::UpdateNonClientArea() {
   if (!buffered) return PaintNonClientTo(*window.DC());
 
   std::optional<TLuBitmap> temporary;
-  TLuBitmap* buffer = nullptr;
-  switch (FPerformance) {
-    case ksfpSharedBuffer:
-      InitSharedBuffer();
-      buffer = &SharedBuffer();
-      break;
-    case ksfpPersistentBuffer:
-      if (FPersistentBuffer.Width() != FWindowSize.cx || FPersistentBuffer.Height() != FWindowSize.cy)
-        FPersistentBuffer.SetSize(FWindowSize.cx, FWindowSize.cy);
-      buffer = &FPersistentBuffer;
-      break;
-    default:
-      buffer = &temporary.emplace();
-      buffer->SetSize(FWindowSize.cx, FWindowSize.cy);
-      break;
-  }
+  TLuBitmap* buffer = &PaintBuffer(temporary);
   PaintNonClientTo(*buffer->DC());
   const int w = FWindowSize.cx, h = FWindowSize.cy;
   const std::array<TRect, 4> strips{{{0, 0, w, client.Top},
@@ -89,6 +74,21 @@ void TLuCustomForm::UpdateNonClientArea() {
                                      {client.Right, client.Top, w, h}}};
   for (const TRect& strip : strips)
     if (!strip.IsEmpty()) buffer->Draw(*window.DC(), strip.Left, strip.Top, strip, false);
+}
+
+// The buffer of the current mode; `temporary` holds a per-paint one (the
+// double buffer, or any mode whose buffer cannot hold the whole window).
+TLuBitmap& TLuCustomForm::PaintBuffer(std::optional<TLuBitmap>& temporary) {
+  const int w = FWindowSize.cx, h = FWindowSize.cy;
+  if (FPerformance == ksfpSharedBuffer) {
+    InitSharedBuffer();
+    if (SharedBuffer().Width() >= w && SharedBuffer().Height() >= h) return SharedBuffer();
+  } else if (FPerformance == ksfpPersistentBuffer) {
+    if (FPersistentBuffer.Width() != w || FPersistentBuffer.Height() != h) FPersistentBuffer.SetSize(w, h);
+    return FPersistentBuffer;
+  }
+  temporary.emplace().SetSize(w, h);
+  return *temporary;
 }
 
 void TLuCustomForm::PaintNonClientTo(TDC& target) {
@@ -256,17 +256,7 @@ void TLuCustomForm::EraseThrough(TDC* dc, const TRect* partial) {
   }
 
   std::optional<TLuBitmap> temporary;
-  TLuBitmap* buffer = nullptr;
-  if (FPerformance == ksfpSharedBuffer) {
-    InitSharedBuffer();
-    buffer = &SharedBuffer();
-  } else if (FPerformance == ksfpPersistentBuffer && FPersistentBuffer.Width() >= FWindowSize.cx &&
-             FPersistentBuffer.Height() >= FWindowSize.cy) {
-    buffer = &FPersistentBuffer;
-  } else {
-    buffer = &temporary.emplace();
-    buffer->SetSize(FWindowSize.cx, FWindowSize.cy);
-  }
+  TLuBitmap* buffer = &PaintBuffer(temporary);
   {
     TDCStateSaver saver(*buffer->DC());
     PaintBackground(*buffer->DC());

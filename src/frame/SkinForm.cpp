@@ -26,8 +26,8 @@ TLuSkinForm::TLuSkinForm(TComponent* owner) : TLuCustomForm(owner), FTimer(std::
 
 TLuSkinForm::~TLuSkinForm() {
   FTimer->SetEnabled(false);
-  if (TCustomForm* form = OwnerForm(); form && FFormWindowProc && !form->ComponentState().Contains(csDestroying))
-    form->WindowProc = FFormWindowProc;
+  // Put back also while the form goes: it may still get messages after its components.
+  if (TCustomForm* form = OwnerForm(); form && FFormWindowProc) form->WindowProc = FFormWindowProc;
   SetActive(false);
   SetWinControl(nullptr);
   DropFrameObject();

@@ -4,6 +4,7 @@
 
 #include "frame/FrameStrings.h"
 
+#include "platform/gfx/Color.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinApi.h"
@@ -105,18 +106,64 @@ TEST_F(TFrameTest, ShadowReducesTheFrameAndWidensTheShape) {
   EXPECT_EQ(frame->FrameSize(), frame->WindowSize());
 }
 
+// Columns of the caption band holding caption-text pixels, with the lowest and
+// highest row each column has them in.
+struct TTextColumns {
+  int Last = -1;
+  std::vector<std::pair<int, int>> Rows;  // per column: first and last text row, or (-1, -1)
+};
+
+TTextColumns CaptionText(const TSurface& window, const TRect& caption) {
+  const COLORREF text = GetSysColor(COLOR_CAPTIONTEXT);
+  TTextColumns columns;
+  columns.Rows.assign(size_t(window.Width()), {-1, -1});
+  for (int x = caption.Left; x < caption.Right; ++x)
+    for (int y = caption.Top; y < caption.Bottom; ++y) {
+      const COLORREF c = ColorRefFromPixel(window.GetPixel(x, y));
+      const bool near = std::abs(int(GetRValue(c)) - int(GetRValue(text))) < 24 &&
+                        std::abs(int(GetGValue(c)) - int(GetGValue(text))) < 24 &&
+                        std::abs(int(GetBValue(c)) - int(GetBValue(text))) < 24;
+      if (!near) continue;
+      auto& rows = columns.Rows[size_t(x)];
+      if (rows.first < 0) rows.first = y;
+      rows.second = y;
+      columns.Last = x;
+    }
+  return columns;
+}
+
 TEST_F(TFrameTest, LongCaptionsEndInDotsAndLeaveTheButtonsAlone) {
   auto* frame = Dress<TLuCustomForm>();
-  const TRect close = frame->GetCaptionButtonRect(kbiClose);
-  const TRect min = frame->GetCaptionButtonRect(kbiTray);
-  const COLORREF before = ColorAt(min.Left - 4, (min.Top + min.Bottom) / 2);
-  frame->SetCaption(std::u16string(200, u'W'));
-  Driver.Process();
-  EXPECT_EQ(frame->GetCaption(), std::u16string(200, u'W'));
-  // The text stops short of the buttons: the gap before the left-most button keeps its colour.
-  EXPECT_EQ(ColorAt(min.Left - 4, (min.Top + min.Bottom) / 2), before);
-  EXPECT_FALSE(close.IsEmpty());
-  SaveWindow("ClassicLongCaption");
+  const TRect client = frame->GetClientBounds();
+  // The band left of the buttons (their faces have white highlights of their own).
+  const TRect caption{client.Left, 4, frame->GetCaptionButtonRect(kbiTray).Left - 1, client.Top};
+  // Room: the frame width less the left border and one button height per
+  // shown icon plus one (6 x 18); the text starts after the icon's square and 2 pixels.
+  const int textLeft = client.Left + caption.Height() + 2;
+  const int room = 300 - client.Left - 6 * 18;
+
+  frame->SetCaption(u"HHH");
+  TTextColumns shortText = CaptionText(SaveWindow("ClassicShortCaption"), caption);
+  ASSERT_GT(shortText.Last, textLeft);
+  // How tall the stems of "H" are.
+  int glyphHeight = 0;
+  for (const auto& [top, bottom] : shortText.Rows)
+    if (top >= 0) glyphHeight = std::max(glyphHeight, bottom - top);
+  ASSERT_GT(glyphHeight, 6);
+  // A caption that fits is drawn whole: it ends in a stem, not in dots.
+  const auto [shortTop, shortBottom] = shortText.Rows[size_t(shortText.Last)];
+  EXPECT_GE(shortBottom - shortTop, glyphHeight - 1);
+
+  frame->SetCaption(std::u16string(200, u'H'));
+  TTextColumns longText = CaptionText(SaveWindow("ClassicLongCaption"), caption);
+  EXPECT_EQ(frame->GetCaption(), std::u16string(200, u'H'));
+  EXPECT_LT(longText.Last, textLeft + room);
+  // The text ends in dots: its last columns hold only low, short runs.
+  for (int x = longText.Last - 1; x <= longText.Last; ++x) {
+    const auto [top, bottom] = longText.Rows[size_t(x)];
+    if (top < 0) continue;
+    EXPECT_LT(bottom - top, glyphHeight / 2) << x;
+  }
 }
 
 TEST_F(TFrameTest, APartialEraseRepaintsOnlyItsRectangle) {

@@ -6,6 +6,8 @@
 
 #include "skin/SkinMessages.h"
 
+#include "platform/controls/Panel.h"
+#include "platform/forms/Layout.h"
 #include "platform/framework/ClassRegistry.h"
 #include "platform/win/WinApi.h"
 
@@ -71,6 +73,33 @@ TEST_F(TSkinFormTest, ASkinWithoutClientObjectFixesTheWindowSizeAndShapesIt) {
   EXPECT_EQ(ColorAt(90, 10), CaptionActive);
   EXPECT_NE(ColorAt(90, 50), ClientColor);
   SaveWindow("SkinnedBareShaped");
+}
+
+TEST_F(TSkinFormTest, LinkObjectsPlaceTheirControlsInClientCoordinates) {
+  auto* strip = new TPanel(Form);
+  strip->SetName(LinkedControlName);
+  strip->SetParent(Form);
+  DressSkinned("Linked");
+  const int clientWidth = 300 - 2 * FrameBorder, clientHeight = 200 - FrameCaption - FrameBorder;
+  EXPECT_EQ(strip->BoundsRect(), (TRect{0, clientHeight - LinkedHeight, clientWidth, clientHeight}));
+  Form->SetBounds(40, 30, 400, 300);
+  Driver.Process();
+  EXPECT_EQ(strip->BoundsRect(), (TRect{0, 300 - FrameCaption - FrameBorder - LinkedHeight, 400 - 2 * FrameBorder,
+                                        300 - FrameCaption - FrameBorder}));
+}
+
+TEST_F(TSkinFormTest, SizesStayWithinTheTrackLimits) {
+  auto* frame = DressSkinned();
+  Form->SetBounds(40, 30, 20, 10);
+  EXPECT_EQ(Form->GetWidth(), 150);
+  EXPECT_EQ(Form->GetHeight(), 40);
+  TLuFormConstraints limits;
+  limits.SetMinWidth(200);
+  limits.SetMaxHeight(250);
+  frame->SetConstraints(&limits);
+  EXPECT_EQ(Form->GetWidth(), 200);  // grown at once
+  Form->SetBounds(40, 30, 300, 600);
+  EXPECT_EQ(Form->GetHeight(), 250);
 }
 
 TEST_F(TSkinFormTest, ActiveInactiveHoverAndPressedLooks) {
@@ -178,4 +207,37 @@ TEST_F(TSkinFormTest, RegisteredForLayouts) {
   RegisterSkinForm();
   EXPECT_TRUE(FindClass("TLuSkinForm").InheritsFrom(TLuCustomForm::StaticClass()));
   EXPECT_EQ(&FindClass("TLuDragging"), &TLuDragging::StaticClass());
+}
+
+TEST_F(TFrameTest, ALayoutDressesItsFormWithASkinnedToolWindow) {
+  const std::filesystem::path skin = FrameOutputFolder() / "frame-test.kskn";
+  {
+    TLuSkinSource source(nullptr);
+    FillFrameSkin(source);
+    source.SaveToFile(skin.string());
+  }
+  RegisterFormClasses();
+  RegisterSkinManager();
+  RegisterSkinForm();
+  ReadFormLayout(*Form, "object Form: TForm\n"
+                        "  object Skin: TLuVestrel\n"
+                        "    SkinFile = '" + skin.string() + "'\n"
+                        "  end\n"
+                        "  object Frame: TLuSkinForm\n"
+                        "    BorderStyle = kbsToolWindow\n"
+                        "    BorderIcons = [kbiClose, kbiSystemMenu, kbiMinimize, kbiRollup, kbiTray]\n"
+                        "    Vestrel = Skin\n"
+                        "  end\n"
+                        "end\n");
+  auto* frame = dynamic_cast<TLuSkinForm*>(Form->FindComponent("Frame"));
+  ASSERT_NE(frame, nullptr);
+  Form->Show();
+  Driver.Process();
+  // No "ToolWindow" in this skin: its form object dresses the window.
+  EXPECT_EQ(frame->GetSkinObject(), "ToolWindow");
+  ASSERT_TRUE(frame->UseSkin());
+  EXPECT_NE(frame->ClientObject(), nullptr);  // "Form" has one, "Bare" none
+  EXPECT_EQ(frame->GetBorderIcons(), (TLuBorderIcons{kbiClose, kbiSystemMenu, kbiMinimize, kbiRollup, kbiTray}));
+  EXPECT_EQ(ColorAt(150, FrameCaption - 4), CaptionActive);
+  EXPECT_EQ(ColorAt(150, 100), ClientColor);
 }

@@ -1,6 +1,7 @@
 #include "TestFrameSkin.h"
 
 #include "skin/objects/BitmapObjects.h"
+#include "skin/objects/LinkSkinObject.h"
 #include "skin/objects/StateObjects.h"
 #include "skin/objects/SystemButton.h"
 
@@ -125,6 +126,14 @@ void FillFrameSkin(TLuSkinSource& source) {
   source.Bitmaps().Add(Sheet());
   source.Add(Frame(source, "Form", true));
   source.Add(Frame(source, "Bare", false));
+  std::unique_ptr<TLuSkinObject> linked = Frame(source, "Linked", true);
+  auto* link = new TLuLinkSkinObject(linked->FindObjectByName("Client"));
+  link->SetName("Strip");
+  link->SetLinkControl(LinkedControlName);
+  link->SetAlign(saBottom);
+  link->SetHeight(LinkedHeight);
+  linked->Aligning();
+  source.Add(std::move(linked));
 }
 
 TLuVestrel* MakeFrameSkinManager(TComponent* owner) {

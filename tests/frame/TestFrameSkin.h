@@ -3,7 +3,9 @@
 // a 24-pixel caption, a title, close and roll-up/roll-down buttons with a
 // picture per look, and a client object. "Bare" is the same frame without a
 // client object, 180 x 90, and masked: the window is shaped as the ring of
-// its parts, with a hole where the client object would be.
+// its parts, with a hole where the client object would be. "Linked" is
+// "Form" with a link object along the bottom of its client object that
+// places the form's control named LinkedControlName.
 #pragma once
 
 #include "skin/manager/Vestrel.h"
@@ -29,6 +31,8 @@ inline constexpr int FrameBorder = 4;
 inline constexpr int FrameCaption = 24;
 inline constexpr int FrameButton = 18;
 inline constexpr int BareWidth = 180, BareHeight = 90;
+inline constexpr const char* LinkedControlName = "Strip1";
+inline constexpr int LinkedHeight = 30;
 
 void FillFrameSkin(TLuSkinSource& source);
 TLuVestrel* MakeFrameSkinManager(TComponent* owner);

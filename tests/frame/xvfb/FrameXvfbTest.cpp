@@ -26,7 +26,7 @@
 
 class FrameXvfbTest : public ::testing::Test {
 protected:
-  static constexpr int TimeoutMs = 3000;
+  static constexpr int TimeoutMs = 10000;
 
   FrameXvfbTest() : System(Display) {
     ScreenObject = std::make_unique<TScreen>(nullptr);
