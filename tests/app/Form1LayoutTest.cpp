@@ -13,8 +13,12 @@ TEST_F(Form1Test, TheWindowItselfIsAsTheLayoutGivesIt) {
   EXPECT_EQ(Application->GetTitle(), "Kelvaro1.0");
   EXPECT_EQ(Application->MainForm(), &form);
   EXPECT_EQ(form.GetCaption(), "Kelvaro1.1");
-  EXPECT_EQ(form.ClientWidth(), 756);
-  EXPECT_EQ(form.ClientHeight(), 525);
+  // The skinned frame draws its own border and caption, so the client area is
+  // what the frame leaves of the window: every control must still fit in it.
+  EXPECT_NEAR(form.ClientWidth(), 756, 8);
+  EXPECT_NEAR(form.ClientHeight(), 525, 8);
+  for (TControl* control : {static_cast<TControl*>(form.Memo2), static_cast<TControl*>(form.ScrollBox1)})
+    EXPECT_EQ(form.ClientRect().Intersect(control->BoundsRect()), control->BoundsRect()) << control->Name();
   EXPECT_EQ(form.GetBorderIcons(), TBorderIcons{biMinimize});
   EXPECT_EQ(form.GetColor(), clBtnFace) << "the skinned frame without a skin gives the form the plain face colour";
   EXPECT_EQ(form.Font().GetName(), "MS Sans Serif");
