@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -42,15 +43,24 @@ class SkinTest : public DriveTest {
 protected:
   SkinTest() {
     // The user's own settings stay out of the tests.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) FFormerConfig = config;
     setenv("XDG_CONFIG_HOME", ConfigFolder().c_str(), 1);
   }
-  ~SkinTest() override { unsetenv("XDG_CONFIG_HOME"); }
+  ~SkinTest() override {
+    if (FFormerConfig)
+      setenv("XDG_CONFIG_HOME", FFormerConfig->c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
+  }
 
   std::string ConfigFolder() const { return Program.CurrentFolder() + "/config"; }
   std::string SettingsFile() const { return ConfigFolder() + "/kelvaro/settings"; }
   void InstallSkin() const { Program.WriteFile("elegant99.mskn", FileBytes(KELVARO_SKIN_FILE)); }
   std::string Screenshot(const std::string& name) const { return Program.CurrentFolder() + "/" + name + ".png"; }
   static TPixel PixelAt(const std::string& png, int x, int y) { return LoadPngFile(png).Row(y)[x]; }
+
+private:
+  std::optional<std::string> FFormerConfig;
 };
 
 }  // namespace
