@@ -73,6 +73,13 @@ TEST_F(SkinTest, TheSkinInTheProgramFolderIsFoundFromAnotherCurrentFolderAndDres
   EXPECT_THAT(output.Block("messages"), IsEmpty());
   EXPECT_EQ(PixelAt(Screenshot("dressed"), FaceX, FaceY), SkinFace);
   EXPECT_EQ(PixelAt(Screenshot("dressed"), CaptionX, CaptionY), SkinCaption);
+
+  // Without a program folder of its own the driver is the program: the skin
+  // beside its executable is found from another current folder.
+  const TDriveOutput beside = RunDriver({"--cwd", Program.CurrentFolder(), "--dump", "skin"});
+  EXPECT_EQ(beside.ExitCode, 0) << beside.Errors;
+  EXPECT_THAT(beside.Block("skin"), ElementsAre("file " + fs::path(KELVARO_SKIN_FILE).string(), "kind mskn", "hue 0",
+                                                "objects 9"));
 }
 
 TEST_F(SkinTest, WithoutASkinFileEveryElementIsPlain) {
