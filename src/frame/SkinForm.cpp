@@ -14,7 +14,8 @@
 DEFINE_CLASS(TLuSkinForm,
   PUBLISHED(TLuSkinForm, Vestrel, GetVestrel, SetVestrel),
   PUBLISHED(TLuSkinForm, SkinObject, GetSkinObject, SetSkinObject),
-  PUBLISHED(TLuSkinForm, Version, GetVersion, SetVersion))
+  PUBLISHED(TLuSkinForm, Version, GetVersion, SetVersion),
+  PUBLISHED_EVENT(TLuSkinForm, OnCustomAction))
 
 TLuSkinForm::TLuSkinForm(TComponent* owner) : TLuCustomForm(owner), FTimer(std::make_unique<TTimer>(nullptr)) {
   SetActive(true);

@@ -197,3 +197,16 @@ TEST_F(TFrameTest, AClassicToolWindowShowsOnlyTheCloseButton) {
     EXPECT_NE(ColorAt(x, close.Top + 2), face) << x;
   SaveWindow("ClassicToolWindow");
 }
+
+TEST_F(TFrameTest, StateRectanglesFollowTheWorkArea) {
+  auto* frame = Dress<TLuCustomForm>();
+  const int border = frame->GetClientBounds().Left;
+  // The side borders of a maximised classic frame lie outside the screen.
+  EXPECT_EQ(frame->GetMaximizedRect(), (TRect{-border, -border, 1280 + border, 800 + border}));
+  const TRect client = frame->GetClientBounds();
+  const int strip = client.Top + (200 - client.Bottom);
+  EXPECT_EQ(frame->GetMinimizedRect(), (TRect{0, 800 - strip, GetSystemMetrics(SM_CXMINIMIZED), 800}));
+  EXPECT_EQ(frame->GetRollupRect(), (TRect{40, 30, 340, 30 + strip}));
+  frame->Maximize();
+  EXPECT_EQ(Form->BoundsRect(), frame->GetMaximizedRect());
+}
