@@ -22,8 +22,9 @@ DEFINE_CLASS(TForm1,
   PUBLISHED_METHOD(TForm1, MediaPlayer1Notify))
 
 TForm1::TForm1(TComponent* owner) : TForm(owner) {
-  ReadFormLayout(*this, Form1Layout());
+  ReadFormLayout(*this, Form1LayoutText());
   BindLayoutComponents();
+  ApplySavedHue();
 }
 
 // Marks the window and its components as going before the rows (members) are
@@ -38,18 +39,20 @@ static C* LayoutComponent(TComponent& form, std::string_view name) {
 }
 
 void TForm1::BindLayoutComponents() {
-  LuSkinLabel1 = LayoutComponent<TLabel>(*this, "LuSkinLabel1");
+  LuSkinLabel1 = LayoutComponent<TLuSkinLabel>(*this, "LuSkinLabel1");
   MediaPlayer1 = LayoutComponent<TMediaPlayerControl>(*this, "MediaPlayer1");
-  Memo1 = LayoutComponent<TMemo>(*this, "Memo1");
-  Memo2 = LayoutComponent<TMemo>(*this, "Memo2");
-  Button1 = LayoutComponent<TButton>(*this, "Button1");
-  Button2 = LayoutComponent<TButton>(*this, "Button2");
-  ScrollBox1 = LayoutComponent<TScrollBox>(*this, "ScrollBox1");
-  Button3 = LayoutComponent<TButton>(*this, "Button3");
+  Memo1 = LayoutComponent<TLuSkinMemo>(*this, "Memo1");
+  Memo2 = LayoutComponent<TLuSkinMemo>(*this, "Memo2");
+  Button1 = LayoutComponent<TLuSkinButton>(*this, "Button1");
+  Button2 = LayoutComponent<TLuSkinButton>(*this, "Button2");
+  ScrollBox1 = LayoutComponent<TLuSkinScrollBox>(*this, "ScrollBox1");
+  Button3 = LayoutComponent<TLuSkinButton>(*this, "Button3");
   ADOConnection1 = LayoutComponent<TADOConnection>(*this, "ADOConnection1");
   ADOTable1 = LayoutComponent<TADOTable>(*this, "ADOTable1");
   DataSource1 = LayoutComponent<TDataSource>(*this, "DataSource1");
   ADOQuery = LayoutComponent<TADOQuery>(*this, "ADOQuery");
+  LuVestrel1 = LayoutComponent<TLuVestrel>(*this, "LuVestrel1");
+  LuSkinForm1 = LayoutComponent<TLuSkinForm>(*this, "LuSkinForm1");
 }
 
 // A missing or unreadable cursor file leaves crDrum unregistered: the screen
@@ -96,6 +99,12 @@ void TForm1::HandleShortcut(WORD key, unsigned shift) {
     case VK_F1:
     case 'P':
       Button3Click(this);
+      break;
+    case VK_PRIOR:
+      StepHue(HueStep);
+      break;
+    case VK_NEXT:
+      StepHue(-HueStep);
       break;
   }
 }

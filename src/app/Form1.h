@@ -7,8 +7,13 @@
 //   registers the animated cursor drum.ani (from the current folder) as crDrum.
 //   The first failing step raises; the rest is skipped.
 // - Ctrl+Enter converts (Button1Click), Ctrl+K or Ctrl+keypad plus clears the
-//   memos (Button2Click), Ctrl+P or Ctrl+F1 plays all (Button3Click); the key
-//   still reaches the focused control afterwards.
+//   memos (Button2Click), Ctrl+P or Ctrl+F1 plays all (Button3Click),
+//   Ctrl+PageUp and Ctrl+PageDown step the skin's hue (saved for the next
+//   start, see Settings.h); the key still reaches the focused control afterwards.
+// - The layout's skin manager LuVestrel1 loads "elegant99.mskn" (current
+//   folder, then program folder) while the layout is read: a missing file
+//   leaves every control plain, an unreadable one stops the window's creation.
+//   The saved hue is applied before the window first shows.
 // - Button1Click walks Memo1's GBK bytes, looks every double-byte character
 //   up, writes each one followed by its readings (each with a blank) as the
 //   one line of Memo2, builds one row per reading in ScrollBox1 and records
@@ -27,15 +32,20 @@
 
 #include "app/DataComponents.h"
 #include "app/MediaPlayerControl.h"
-#include "platform/controls/Button.h"
+#include "controls/SkinButton.h"
+#include "controls/SkinLabel.h"
+#include "controls/SkinMemo.h"
+#include "controls/SkinScrollBox.h"
+#include "frame/SkinForm.h"
+#include "skin/manager/Vestrel.h"
+
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
-#include "platform/controls/Memo.h"
 #include "platform/controls/Panel.h"
-#include "platform/controls/ScrollBox.h"
 #include "platform/forms/Form.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,18 +66,20 @@ public:
   ~TForm1() override;
 
   // The layout's components.
-  TLabel* LuSkinLabel1 = nullptr;
+  TLuSkinLabel* LuSkinLabel1 = nullptr;
   TMediaPlayerControl* MediaPlayer1 = nullptr;
-  TMemo* Memo1 = nullptr;
-  TMemo* Memo2 = nullptr;
-  TButton* Button1 = nullptr;
-  TButton* Button2 = nullptr;
-  TScrollBox* ScrollBox1 = nullptr;
-  TButton* Button3 = nullptr;
+  TLuSkinMemo* Memo1 = nullptr;
+  TLuSkinMemo* Memo2 = nullptr;
+  TLuSkinButton* Button1 = nullptr;
+  TLuSkinButton* Button2 = nullptr;
+  TLuSkinScrollBox* ScrollBox1 = nullptr;
+  TLuSkinButton* Button3 = nullptr;
   TADOConnection* ADOConnection1 = nullptr;
   TADOTable* ADOTable1 = nullptr;
   TDataSource* DataSource1 = nullptr;
   TADOQuery* ADOQuery = nullptr;
+  TLuVestrel* LuVestrel1 = nullptr;
+  TLuSkinForm* LuSkinForm1 = nullptr;
 
   // Handlers bound by the layout.
   void FormCreate(TObject* sender);
@@ -88,6 +100,9 @@ public:
   TLabel* CreateRowLabel(const std::string& text, TPanel* panel);
   TImage* CreateRowImage(TPanel* panel, int row);
 
+  // The skin's hue moves by `step` (wrapping around) and is saved.
+  void StepHue(int step);
+
   // What the last conversion built, for whoever inspects the window.
   const std::vector<std::unique_ptr<TPanel>>& RowPanels() const { return FRowPanels; }
   const std::vector<std::string>& ReadingFiles() const { return FReadingFiles; }
@@ -98,6 +113,7 @@ public:
 
 private:
   void BindLayoutComponents();
+  void ApplySavedHue();
   void HandleShortcut(WORD key, unsigned shift);
   // Looks one character up and appends its readings to `entry`, rows and files.
   void LookUpCharacter(const std::string& pair, const std::string& folder, std::string& entry, int& row);
@@ -117,3 +133,14 @@ private:
 std::string ReadingSoundFile(const std::string& programFolder, const std::string& reading);
 // The main window's stored layout, in the text form of property streams.
 std::string_view Form1Layout();
+// The layout the window is built from: Form1Layout with the skin file
+// replaced when SetLayoutSkinFile named one.
+std::string Form1LayoutText();
+// The skin file the layout names.
+inline constexpr const char* LayoutSkinFileName = "elegant99.mskn";
+// The skin file the layout's manager loads from now on (an empty name: no
+// skin file at all); std::nullopt: the layout's own "elegant99.mskn".
+void SetLayoutSkinFile(std::optional<std::string> file);
+
+// How far one step of Ctrl+PageUp or Ctrl+PageDown turns the hue.
+inline constexpr int HueStep = 16;

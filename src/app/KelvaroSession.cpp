@@ -1,5 +1,9 @@
 #include "app/KelvaroSession.h"
 
+#include "controls/SkinControls.h"
+#include "frame/SkinForm.h"
+#include "skin/manager/Vestrel.h"
+
 #include "platform/controls/PlainControls.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Screen.h"
@@ -7,6 +11,9 @@
 
 void RegisterKelvaroClasses() {
   RegisterPlainControls();
+  RegisterSkinControls();
+  RegisterSkinManager();
+  RegisterSkinForm();
   RegisterClasses({&TForm1::StaticClass(), &TMediaPlayerControl::StaticClass(), &TADOConnection::StaticClass(),
                    &TADOTable::StaticClass(), &TADOQuery::StaticClass(), &TDataSource::StaticClass()});
 }

@@ -41,6 +41,21 @@ TEST(DriveArguments, FoldersAreSettingsAndEverythingElseIsAStepInOrder) {
   EXPECT_EQ(s[10].Text, "w.png");
 }
 
+TEST(DriveArguments, TheSkinIsASettingAndItsHueAStep) {
+  const TDriveCommand command =
+      ParseDriveArguments({"--hue", "-40", "--skin", "other.kskn", "--hue", "200", "--dump", "skin"});
+  EXPECT_EQ(command.Skin, "other.kskn");
+  ASSERT_EQ(command.Steps.size(), 3u);
+  EXPECT_EQ(command.Steps[0].Action, TDriveAction::Hue);
+  EXPECT_EQ(command.Steps[0].Number, -40);
+  EXPECT_EQ(command.Steps[1].Number, 200);
+  EXPECT_EQ(command.Steps[2].Action, TDriveAction::Dump);
+  EXPECT_EQ(command.Steps[2].Name, "skin");
+
+  EXPECT_FALSE(ParseDriveArguments({}).Skin.has_value()) << "the layout's own skin";
+  EXPECT_EQ(ParseDriveArguments({"--skin", ""}).Skin, "") << "no skin file at all";
+}
+
 TEST(DriveArguments, MalformedCommandLinesAreRefusedWithTheReason) {
   const struct {
     std::vector<std::string> Arguments;
@@ -58,6 +73,9 @@ TEST(DriveArguments, MalformedCommandLinesAreRefusedWithTheReason) {
       {{"--dump", "Memo3"}, "unknown name \"Memo3\""},
       {{"--key", "Ctrl+Plus"}, "unknown key \"Plus\""},
       {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--hue", "12deg"}, "is no whole number"},
+      {{"--hue"}, "--hue needs a value"},
+      {{"--skin"}, "--skin needs a value"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Reason);

@@ -1,6 +1,7 @@
 // The main window in this process: a headless window system, a recording
 // sound device, the standard scratch program folder as program folder and
-// its scratch current folder as the current one; message boxes are recorded.
+// its scratch current folder as the current one; message boxes are recorded;
+// the user's settings (the skin's hue) are kept in the scratch current folder.
 #pragma once
 
 #include "ProgramFixture.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 class Form1Test : public ::testing::Test {
 protected:
@@ -22,6 +26,8 @@ protected:
     WriteStandardProgram(Program);
     SetProgramFolder(Program.Folder());
     std::filesystem::current_path(Program.CurrentFolder());
+    if (const char* config = std::getenv("XDG_CONFIG_HOME")) FFormerConfig = config;
+    setenv("XDG_CONFIG_HOME", (Program.CurrentFolder() + "/config").c_str(), 1);
     MessageBoxPresenter = [this](const std::string& text, const std::string&) { Messages.push_back(text); };
   }
   ~Form1Test() override {
@@ -29,6 +35,10 @@ protected:
     MessageBoxPresenter = nullptr;
     SetProgramFolder("");
     std::filesystem::current_path(FFormerFolder);
+    if (FFormerConfig)
+      setenv("XDG_CONFIG_HOME", FFormerConfig->c_str(), 1);
+    else
+      unsetenv("XDG_CONFIG_HOME");
   }
 
   // Starts the program; the main window is shown.
@@ -48,4 +58,5 @@ protected:
 
 private:
   std::filesystem::path FFormerFolder;
+  std::optional<std::string> FFormerConfig;
 };

@@ -13,10 +13,14 @@ TEST_F(Form1Test, TheWindowItselfIsAsTheLayoutGivesIt) {
   EXPECT_EQ(Application->GetTitle(), "Kelvaro1.0");
   EXPECT_EQ(Application->MainForm(), &form);
   EXPECT_EQ(form.GetCaption(), "Kelvaro1.1");
-  EXPECT_EQ(form.ClientWidth(), 756);
-  EXPECT_EQ(form.ClientHeight(), 525);
+  // The skinned frame draws its own border and caption, so the client area is
+  // what the frame leaves of the window: every control must still fit in it.
+  EXPECT_NEAR(form.ClientWidth(), 756, 8);
+  EXPECT_NEAR(form.ClientHeight(), 525, 8);
+  for (TControl* control : {static_cast<TControl*>(form.Memo2), static_cast<TControl*>(form.ScrollBox1)})
+    EXPECT_EQ(form.ClientRect().Intersect(control->BoundsRect()), control->BoundsRect()) << control->Name();
   EXPECT_EQ(form.GetBorderIcons(), TBorderIcons{biMinimize});
-  EXPECT_EQ(form.GetColor(), clWindow);
+  EXPECT_EQ(form.GetColor(), clBtnFace) << "the skinned frame without a skin gives the form the plain face colour";
   EXPECT_EQ(form.Font().GetName(), "MS Sans Serif");
   EXPECT_EQ(form.Font().GetHeight(), -11);
   EXPECT_EQ(form.Font().GetColor(), clWindowText);
@@ -73,12 +77,12 @@ TEST_F(Form1Test, TheControlsSitWhereTheLayoutPutsThemInTabOrder) {
 
 TEST_F(Form1Test, CaptionsFontsAndColoursAreTheLayouts) {
   TForm1& form = Start();
-  EXPECT_EQ(GbkToUtf8(form.LuSkinLabel1->GetCaption()), "输入一个字或几句话：");
+  EXPECT_EQ(Utf16ToUtf8(form.LuSkinLabel1->GetCaption()), "输入一个字或几句话：");
   EXPECT_TRUE(form.LuSkinLabel1->GetTransparent());
   EXPECT_EQ(form.LuSkinLabel1->GetColor(), clBtnFace);
 
   const struct {
-    TButton* Button;
+    TLuSkinButton* Button;
     const char* Caption;
     const char* Handler;
     bool Default;
@@ -89,12 +93,12 @@ TEST_F(Form1Test, CaptionsFontsAndColoursAreTheLayouts) {
   };
   for (const auto& b : buttons) {
     SCOPED_TRACE(b.Caption);
-    EXPECT_EQ(GbkToUtf8(b.Button->GetCaption()), b.Caption);
+    EXPECT_EQ(Utf16ToUtf8(b.Button->GetCaption()), b.Caption);
     EXPECT_EQ(b.Button->OnClick.MethodName(), b.Handler);
     EXPECT_EQ(b.Button->GetDefault(), b.Default);
   }
 
-  for (TMemo* memo : {form.Memo1, form.Memo2}) {
+  for (TLuSkinMemo* memo : {form.Memo1, form.Memo2}) {
     SCOPED_TRACE(memo->Name());
     EXPECT_EQ(GbkToUtf8(memo->Font().GetName()), "幼圆");
     EXPECT_EQ(memo->Font().GetHeight(), -15);
@@ -134,4 +138,36 @@ TEST_F(Form1Test, TheDatabaseComponentsAreLinkedAndTheDictionaryIsOpen) {
   EXPECT_EQ(form.ADOQuery->GetConnection(), form.ADOConnection1);
   ASSERT_EQ(form.ADOQuery->SQL().Count(), 1);
   EXPECT_EQ(form.ADOQuery->SQL()[0], "");
+}
+
+TEST_F(Form1Test, TheSkinnedPartsNameTheirObjectsAndShareOneManager) {
+  TForm1& form = Start();
+  EXPECT_EQ(form.LuVestrel1->ComponentIndex(), form.ADOQuery->ComponentIndex() + 1) << "after the query";
+  EXPECT_EQ(form.LuSkinForm1->ComponentIndex(), form.ADOQuery->ComponentIndex() + 2);
+  EXPECT_EQ(form.LuVestrel1->SkinFile(), "elegant99.mskn");
+  EXPECT_EQ(form.LuVestrel1->GetDeltaHue(), 0);
+
+  EXPECT_EQ(form.LuSkinLabel1->GetVestrel(), nullptr) << "the label draws its own look";
+  EXPECT_EQ(form.LuSkinLabel1->GetSkinObject(), "Label");
+  EXPECT_EQ(form.LuSkinLabel1->GetPerformance(), kspNoBuffer);
+  for (TLuSkinMemo* memo : {form.Memo1, form.Memo2}) {
+    EXPECT_EQ(memo->GetVestrel(), form.LuVestrel1) << memo->Name();
+    EXPECT_EQ(memo->GetSkinObject(), "Edit") << memo->Name();
+  }
+  for (TLuSkinButton* button : {form.Button1, form.Button2, form.Button3}) {
+    EXPECT_EQ(button->GetVestrel(), form.LuVestrel1) << button->Name();
+    EXPECT_EQ(button->GetSkinObject(), "Button") << button->Name();
+    EXPECT_EQ(button->GetPerformance(), kspDoubleBuffer) << button->Name();
+    EXPECT_FALSE(button->GetTransparent()) << button->Name();
+  }
+  EXPECT_EQ(form.ScrollBox1->GetVestrel(), form.LuVestrel1);
+  EXPECT_EQ(form.ScrollBox1->GetSkinObject(), "ScrollBox");
+
+  EXPECT_EQ(form.LuSkinForm1->GetVestrel(), form.LuVestrel1);
+  EXPECT_EQ(form.LuSkinForm1->GetSkinObject(), "ToolWindow");
+  EXPECT_EQ(form.LuSkinForm1->GetBorderStyle(), kbsToolWindow);
+  EXPECT_EQ(form.LuSkinForm1->BorderIcons(), (TLuBorderIcons{kbiClose, kbiSystemMenu, kbiMinimize, kbiRollup, kbiTray}));
+  EXPECT_EQ(form.LuSkinForm1->GetPerformance(), ksfpNoBuffer);
+  EXPECT_EQ(form.LuSkinForm1->GetWindowState(), kwsNormal);
+  EXPECT_FALSE(form.LuSkinForm1->GetStayOnTop());
 }

@@ -7,10 +7,11 @@
 #include <stdexcept>
 
 const char* const DriveUsage =
-    "usage: kelvaro-drive [--program-dir DIR] [--cwd DIR] STEP...\n"
+    "usage: kelvaro-drive [--program-dir DIR] [--cwd DIR] [--skin FILE] STEP...\n"
     "steps: --focus Memo1|Memo2|Form1, --type TEXT, --key CHORD, --set NAME TEXT,\n"
     "       --set-hex NAME HEX, --click NAME, --click-row K, --hover-row K, --run MS,\n"
-    "       --dump Memo1|Memo2|rows|files|sound|cursor|messages, --screenshot FILE\n";
+    "       --hue N, --dump Memo1|Memo2|rows|files|sound|cursor|messages|skin,\n"
+    "       --screenshot FILE\n";
 
 // Walks the arguments, handing out the values that follow an option.
 class TArgumentCursor {
@@ -39,6 +40,14 @@ static int Count(const std::string& option, const std::string& value) {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (error != std::errc() || end != value.data() + value.size() || number < 0)
     throw std::invalid_argument(option + ": \"" + value + "\" is no count");
+  return number;
+}
+
+static int Integer(const std::string& option, const std::string& value) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size())
+    throw std::invalid_argument(option + ": \"" + value + "\" is no whole number");
   return number;
 }
 
@@ -77,9 +86,13 @@ static TDriveStep ParseStep(const std::string& option, TArgumentCursor& cursor) 
   } else if (option == "--run") {
     step.Action = TDriveAction::Run;
     step.Number = Count(option, cursor.Value(option));
+  } else if (option == "--hue") {
+    step.Action = TDriveAction::Hue;
+    step.Number = Integer(option, cursor.Value(option));
   } else if (option == "--dump") {
     step.Action = TDriveAction::Dump;
-    step.Name = OneOf(option, cursor.Value(option), {"Memo1", "Memo2", "rows", "files", "sound", "cursor", "messages"});
+    step.Name = OneOf(option, cursor.Value(option),
+                      {"Memo1", "Memo2", "rows", "files", "sound", "cursor", "messages", "skin"});
   } else if (option == "--screenshot") {
     step.Action = TDriveAction::Screenshot;
     step.Text = cursor.Value(option);
@@ -98,6 +111,8 @@ TDriveCommand ParseDriveArguments(const std::vector<std::string>& arguments) {
       command.ProgramDir = cursor.Value(option);
     else if (option == "--cwd")
       command.Cwd = cursor.Value(option);
+    else if (option == "--skin")
+      command.Skin = cursor.Value(option);
     else
       command.Steps.push_back(ParseStep(option, cursor));
   }

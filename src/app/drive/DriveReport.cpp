@@ -1,13 +1,17 @@
 #include "app/drive/DriveReport.h"
 
+#include "skin/source/SkinFiles.h"
+
 #include "platform/text/Encoding.h"
 
+#include <cctype>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
 // The whole text, so that a final line break shows as a last empty line.
-std::vector<std::string> MemoReport(TMemo& memo) {
+std::vector<std::string> MemoReport(TCustomMemo& memo) {
   const std::string text = GbkToUtf8(memo.GetText());
   std::vector<std::string> lines;
   if (text.empty()) return lines;
@@ -82,4 +86,20 @@ void PrintBlock(std::ostream& out, std::string_view what, const std::vector<std:
   out << "== " << what << '\n';
   for (const std::string& line : lines) out << line << '\n';
   out.flush();
+}
+
+static std::string LowerExtension(const std::string& path) {
+  const size_t dot = path.rfind('.');
+  std::string extension = dot == std::string::npos ? "" : path.substr(dot + 1);
+  for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
+
+std::vector<std::string> SkinReport(const TLuVestrel& manager) {
+  const std::optional<std::string> found =
+      manager.SkinFile().empty() ? std::nullopt : LocateSkinFile(manager.SkinFile());
+  const int objects = manager.Source()->GetCount();
+  return {"file " + found.value_or(manager.SkinFile()),
+          "kind " + (objects > 0 && found ? LowerExtension(*found) : std::string("none")),
+          "hue " + std::to_string(manager.GetDeltaHue()), "objects " + std::to_string(objects)};
 }

@@ -6,6 +6,10 @@
 //                 caption, T and W the panel's top and width, P "play" or
 //                 "hover" by the image's pixels ("none" for anything else)
 //   files         "FReadingFiles[i] = PATH", then "FFirstReadingFiles[i] = PATH"
+//   skin          "file PATH" (where the skin was found, else the name the
+//                 manager was given), "kind uskn|kskn|xskn|mskn|none" (none:
+//                 no skin objects loaded), "hue N" (DeltaHue), "objects N"
+//                 (top-level objects)
 #pragma once
 
 #include "app/Form1.h"
@@ -15,9 +19,10 @@
 #include <string_view>
 #include <vector>
 
-std::vector<std::string> MemoReport(TMemo& memo);
+std::vector<std::string> MemoReport(TCustomMemo& memo);
 std::vector<std::string> RowReport(const TForm1& form);
 std::vector<std::string> FileReport(const TForm1& form);
+std::vector<std::string> SkinReport(const TLuVestrel& manager);
 // The row's play image; throws std::out_of_range naming the row when there is none.
 TImage& RowImage(const TForm1& form, int row);
 

@@ -22,7 +22,12 @@ static std::string OneLine(const std::string& gbk) {
 
 TKelvaroDriver::TKelvaroDriver(std::ostream& out) : FOut(out), FSession(FAudio) {
   MessageBoxPresenter = [this](const std::string& text, const std::string&) { FMessages.push_back(OneLine(text)); };
-  if (!FSession.CreateMainForm()) return;
+  // Like the program, the driver shows no window when it could not be built.
+  if (!FSession.CreateMainForm()) {
+    PrintBlock(FOut, "messages", FMessages);
+    MessageBoxPresenter = nullptr;
+    throw std::runtime_error("the main window could not be created");
+  }
   WatchNotifications();
   Form().Show();
   FHeadless.Process();
@@ -51,8 +56,8 @@ TControl& TKelvaroDriver::Control(const std::string& name) const {
   throw std::runtime_error("the main window has no control named \"" + name + "\"");
 }
 
-TMemo& TKelvaroDriver::Memo(const std::string& name) const {
-  if (auto* memo = dynamic_cast<TMemo*>(&Control(name))) return *memo;
+TCustomMemo& TKelvaroDriver::Memo(const std::string& name) const {
+  if (auto* memo = dynamic_cast<TCustomMemo*>(&Control(name))) return *memo;
   throw std::runtime_error("\"" + name + "\" is no memo");
 }
 
@@ -97,6 +102,8 @@ void TKelvaroDriver::Dump(const std::string& what) {
     PrintBlock(FOut, what, FileReport(Form()));
   else if (what == "sound")
     PrintBlock(FOut, what, FMediaLog.Lines());
+  else if (what == "skin")
+    PrintBlock(FOut, what, SkinReport(*Form().LuVestrel1));
   else if (what == "cursor")
     PrintBlock(FOut, what, {std::to_string(Screen->GetCursor())});
   else
@@ -130,6 +137,10 @@ void TKelvaroDriver::Perform(const TDriveStep& step) {
     case TDriveAction::ClickRow: FHeadless.Click(RowImageCentre(step.Number)); break;
     case TDriveAction::HoverRow: FHeadless.MoveMouse(RowImageCentre(step.Number)); break;
     case TDriveAction::Run: RunFor(step.Number); break;
+    case TDriveAction::Hue:
+      Form().LuVestrel1->SetDeltaHue(step.Number);
+      FHeadless.Process();
+      break;
     case TDriveAction::Dump: Dump(step.Name); break;
     case TDriveAction::Screenshot: SaveWindowPng(step.Text); break;
   }

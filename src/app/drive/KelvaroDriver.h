@@ -29,7 +29,7 @@ public:
 private:
   TForm1& Form() const;
   TControl& Control(const std::string& name) const;
-  TMemo& Memo(const std::string& name) const;
+  TCustomMemo& Memo(const std::string& name) const;
   TPoint RowImageCentre(int row);
   void Focus(const std::string& name);
   void RunFor(int ms);
