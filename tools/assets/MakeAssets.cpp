@@ -2,11 +2,14 @@
 //   play.bmp, mouseover.bmp  the reading rows' play image, normal and under the mouse (53 x 28)
 //   drum.ani                 the animated busy cursor (32 x 32, four frames)
 //   kelvaro.ico              the window icon (32 x 32 and 16 x 16)
+// and, given a second folder, the same icon for the desktop's menus as a
+// hicolor icon theme tree: hicolor/<N>x<N>/apps/kelvaro.png, N = 16 ... 256.
 // Shapes are rendered with 4 x 4 supersampling so their edges are smooth.
-// Usage: make-assets <output folder>
+// Usage: make-assets <output folder> [<desktop icon folder>]
 #include "platform/image/AnimatedCursor.h"
 #include "platform/image/BmpFile.h"
 #include "platform/image/IconFile.h"
+#include "platform/image/PngFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,11 +165,20 @@ TIconImage WindowIcon(int size) {
   return {std::move(s), {size / 2, size / 2}};
 }
 
+void SaveDesktopIcons(const std::filesystem::path& folder) {
+  for (int size : {16, 32, 48, 128, 256}) {
+    const std::string theme = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path apps = folder / "hicolor" / theme / "apps";
+    std::filesystem::create_directories(apps);
+    SavePngFile(apps / "kelvaro.png", WindowIcon(size).Pixels);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make-assets <output folder>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make-assets <output folder> [<desktop icon folder>]\n");
     return 2;
   }
   try {
@@ -176,6 +188,7 @@ int main(int argc, char** argv) {
     SaveBmpFile(out / "mouseover.bmp", PlayPicture(Hex(0xF7A65A), Hex(0xD8612A), Hex(0xA9471A), true));
     SaveAnimatedCursorFile(out / "drum.ani", DrumCursor());
     SaveIconFile(out / "kelvaro.ico", TIconFile{TIconKind::Icon, {WindowIcon(32), WindowIcon(16)}});
+    if (argc == 3) SaveDesktopIcons(argv[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make-assets: %s\n", e.what());
     return 1;
