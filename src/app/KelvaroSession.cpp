@@ -1,5 +1,6 @@
 #include "app/KelvaroSession.h"
 
+#include "draw/KColor.h"
 #include "platform/controls/PlainControls.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Screen.h"
@@ -12,6 +13,7 @@ void RegisterKelvaroClasses() {
 }
 
 TKelvaroSession::TKelvaroSession(TAudioDevice& audio) {
+  RefreshSystemKColors();
   RegisterKelvaroClasses();
   TMediaPlayerControl::SetAudioDevice(&audio);
   FScreen = std::make_unique<TScreen>(nullptr);
