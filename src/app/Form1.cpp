@@ -27,9 +27,20 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   ApplySavedHue();
 }
 
-// Marks the window and its components as going before the rows (members) are
-// freed, so the side column does not re-measure itself once per removed row.
-TForm1::~TForm1() { Destroying(); }
+// Marks the window and its components as going, and hides the side column,
+// before the rows are freed, so the column neither re-measures nor repaints
+// itself once per removed row.
+TForm1::~TForm1() {
+  Destroying();
+  ScrollBox1->Hide();
+  FreeRows();
+}
+
+// The newest row goes first: each row then leaves the end of the column's
+// lists, which costs the same however many rows the column holds.
+void TForm1::FreeRows() {
+  while (!FRowPanels.empty()) FRowPanels.pop_back();
+}
 
 template <class C>
 static C* LayoutComponent(TComponent& form, std::string_view name) {
@@ -71,6 +82,7 @@ void TForm1::FormCreate(TObject*) {
   ADOConnection1->SetConnectionString("Provider=Microsoft.Jet.OLEDB.4.0;User ID=Admin;Data Source=" + folder +
                                       "cantoneseDictionary.db;");
   ADOConnection1->Open();
+  FReadingIndex = std::make_unique<TReadingIndex>(ADOConnection1->Connection());
   FPlayBitmap = std::make_unique<TBitmap>();
   FPlayBitmap->LoadFromFile(folder + "play.bmp");
   FHoverBitmap = std::make_unique<TBitmap>();

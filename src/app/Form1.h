@@ -3,7 +3,7 @@
 // are bound to them by name.
 //
 // - FormCreate connects the dictionary cantoneseDictionary.db in the program
-//   folder, loads the row pictures play.bmp and mouseover.bmp from there and
+//   folder and reads its readings into memory, loads the row pictures play.bmp and mouseover.bmp from there and
 //   registers the animated cursor drum.ani (from the current folder) as crDrum.
 //   The first failing step raises; the rest is skipped.
 // - Ctrl+Enter converts (Button1Click), Ctrl+K or Ctrl+keypad plus clears the
@@ -14,10 +14,12 @@
 //   folder, then program folder) while the layout is read: a missing file
 //   leaves every control plain, an unreadable one stops the window's creation.
 //   The saved hue is applied before the window first shows.
-// - Button1Click walks Memo1's GBK bytes, looks every double-byte character
-//   up, writes each one followed by its readings (each with a blank) as the
-//   one line of Memo2, builds one row per reading in ScrollBox1 and records
-//   the reading's sound file "<program folder>sound/<reading>.wav".
+// - Button1Click walks Memo1's 8-bit text, looks every double-byte character
+//   (and every character GBK lacks, in its four-byte form) up in the
+//   dictionary's in-memory index, writes each one followed by its readings
+//   (each with a blank) as the one line of Memo2, builds one row per reading
+//   in ScrollBox1 and records the reading's sound file
+//   "<program folder>sound/<reading>.wav".
 // - A row k is a panel 28 pixels high at 28 * k with a label (the character
 //   and the reading) and a play image whose click plays the reading; moving
 //   the mouse over an image gives it the hover picture until another image
@@ -38,7 +40,7 @@
 #include "controls/SkinScrollBox.h"
 #include "frame/SkinForm.h"
 #include "skin/manager/Vestrel.h"
-
+#include "app/ReadingIndex.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
@@ -113,10 +115,24 @@ public:
 
 private:
   void BindLayoutComponents();
-  void ApplySavedHue();
+//   memos (Button2Click), Ctrl+P or Ctrl+F1 plays all (Button3Click),
+//   Ctrl+PageUp and Ctrl+PageDown step the skin's hue (saved for the next
+//   start, see Settings.h); the key still reaches the focused control afterwards.
+// - The layout's skin manager LuVestrel1 loads "elegant99.mskn" (current
+//   folder, then program folder) while the layout is read: a missing file
+//   leaves every control plain, an unreadable one stops the window's creation.
+//   The saved hue is applied before the window first shows.
+// - Button1Click walks Memo1's 8-bit text, looks every double-byte character
+//   (and every character GBK lacks, in its four-byte form) up in the
+//   dictionary's in-memory index, writes each one followed by its readings
+//   (each with a blank) as the one line of Memo2, builds one row per reading
+//   in ScrollBox1 and records the reading's sound file
+//   "<program folder>sound/<reading>.wav".
   void HandleShortcut(WORD key, unsigned shift);
-  // Looks one character up and appends its readings to `entry`, rows and files.
-  void LookUpCharacter(const std::string& pair, const std::string& folder, std::string& entry, int& row);
+  // The dictionary's readings in memory (read when the connection opens).
+  const TReadingIndex& Readings();
+  // Appends the character's readings to `result`, the rows and the files.
+  void AddReadings(std::string_view character, const std::string& folder, std::string& result, int& row);
   // Opens and plays `file` as part of play-all; a failure ends the sequence.
   void PlaySequenceFile(const std::string& file);
   void EndPlaySequence();
@@ -127,6 +143,7 @@ private:
   std::vector<std::string> FReadingFiles;
   std::vector<std::string> FFirstReadingFiles;
   TImage* FHoverImage = nullptr;
+  std::unique_ptr<TReadingIndex> FReadingIndex;
 };
 
 // The sound file of a reading: "<folder>sound/<reading>.wav" (folder ends with '/').

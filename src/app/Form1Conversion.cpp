@@ -2,10 +2,10 @@
 #include "app/Form1.h"
 
 #include "app/ProgramFolder.h"
+#include "platform/db/DatabaseConnection.h"
 #include "platform/forms/Screen.h"
 #include "platform/text/GbkCharacters.h"
 
-#include <algorithm>
 #include <filesystem>
 
 // Shows a cursor while it lives and selects the previous one again on every
@@ -25,6 +25,13 @@ std::string ReadingSoundFile(const std::string& programFolder, const std::string
   return programFolder + "sound" + char(std::filesystem::path::preferred_separator) + reading + ".wav";
 }
 
+// The length of the character at `from` that the dictionary may know: a GBK
+// pair or a four-byte form (a character GBK lacks); 0 for anything else.
+static size_t LookUpLength(std::string_view source, size_t from) {
+  if (IsFourByteChar(source, from)) return 4;
+  return IsGbkChar(uint8_t(source[from]), uint8_t(source[from + 1])) ? 2 : 0;
+}
+
 void TForm1::Button1Click(TObject*) {
   const TBusyCursor busy(crDrum);
   FHoverImage = nullptr;
@@ -33,45 +40,52 @@ void TForm1::Button1Click(TObject*) {
   const std::string folder = ProgramFolder();
   ScrollBox1->Hide();
   Memo2->Clear();
-  FRowPanels.clear();
+  FreeRows();
 
-  // Bytes are scanned in pairs; a byte that does not start a double-byte
-  // character is dropped and the scan goes on with the next byte.
-  const std::string source = Memo1->GetText();
-  const size_t length = std::min(source.size(), source.find('\0'));
+  // A byte that does not start a character the dictionary may know is
+  // dropped and the scan goes on with the next byte.
+  const std::string text = Memo1->GetText();
+  const std::string_view source = std::string_view(text).substr(0, text.find('\0'));
   std::string result;
   int row = 0;
-  for (size_t from = 0; from + 1 < length;) {
-    if (!IsGbkChar(uint8_t(source[from]), uint8_t(source[from + 1]))) {
+  for (size_t from = 0; from + 1 < source.size();) {
+    const size_t length = LookUpLength(source, from);
+    if (length == 0) {
       ++from;
       continue;
     }
-    const std::string pair = source.substr(from, 2);
-    from += 2;
-    std::string entry = pair;
-    LookUpCharacter(pair, folder, entry, row);
-    result += entry;
+    const std::string_view character = source.substr(from, length);
+    from += length;
+    result += character;
+    AddReadings(character, folder, result, row);
   }
 
   Memo2->Lines().Add(result);
   ScrollBox1->Show();
 }
 
-// The character reaches the database only as a bound parameter, compared
-// byte for byte: no byte of the input can act as a wildcard or as SQL.
-void TForm1::LookUpCharacter(const std::string& pair, const std::string& folder, std::string& entry, int& row) {
-  ADOQuery->Close();
-  ADOQuery->SQL().SetText("SELECT * FROM cantonesePhonetic WHERE Charactor = ?");
-  ADOQuery->SetParameter(0, pair);
-  ADOQuery->Open();
-  for (int i = 0; i < ADOQuery->RecordCount(); ++i) {
-    const std::string reading = ADOQuery->FieldByName("cantonesePhonetic");
-    entry += reading + " ";
-    const std::string file = ReadingSoundFile(folder, reading);
-    FReadingFiles.push_back(file);
-    AddReadingRow(row, pair + reading);
-    ADOQuery->Next();
-    ++row;
-    if (i == 0) FFirstReadingFiles.push_back(file);
+// Read at start-up; read again when that failed or the connection has been
+// closed or pointed elsewhere since, so every conversion that meets a
+// character over a broken connection shows the database's error.
+const TReadingIndex& TForm1::Readings() {
+  TDatabaseConnection& connection = ADOConnection1->Connection();
+  if (!FReadingIndex || !FReadingIndex->Reads(connection)) {
+    FReadingIndex.reset();
+    FReadingIndex = std::make_unique<TReadingIndex>(connection);
+  }
+  return *FReadingIndex;
+}
+
+// Each reading follows its character with a blank, and gets its sound file
+// and its row; the first reading of a character is the one play-all plays.
+void TForm1::AddReadings(std::string_view character, const std::string& folder, std::string& result, int& row) {
+  const std::span<const std::string> readings = Readings().Find(character);
+  for (size_t i = 0; i < readings.size(); ++i) {
+    const std::string& reading = readings[i];
+    result += reading;
+    result += ' ';
+    FReadingFiles.push_back(ReadingSoundFile(folder, reading));
+    AddReadingRow(row++, std::string(character) + reading);
+    if (i == 0) FFirstReadingFiles.push_back(FReadingFiles.back());
   }
 }

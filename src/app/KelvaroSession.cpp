@@ -1,6 +1,7 @@
 #include "app/KelvaroSession.h"
 
 #include "controls/SkinControls.h"
+#include "draw/KColor.h"
 #include "frame/SkinForm.h"
 #include "skin/manager/Vestrel.h"
 
@@ -19,6 +20,7 @@ void RegisterKelvaroClasses() {
 }
 
 TKelvaroSession::TKelvaroSession(TAudioDevice& audio) {
+  RefreshSystemKColors();
   RegisterKelvaroClasses();
   TMediaPlayerControl::SetAudioDevice(&audio);
   FScreen = std::make_unique<TScreen>(nullptr);

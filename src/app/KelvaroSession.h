@@ -1,6 +1,7 @@
 // TKelvaroSession: the program's start-up on a running window system, shared
 // by the desktop program and its headless driver, so that both run the same
-// main window: it makes the classes of the main window's layout known, gives
+// main window: it takes the drawing toolkit's system colours from the window
+// system, makes the classes of the main window's layout known, gives
 // media players their audio device, initialises the application object
 // titled "Kelvaro1.0" and the screen object, and then creates the main form
 // Form1 (TForm1). Run handles events until the main form closes.

@@ -22,7 +22,7 @@ const TConversionCase ConversionCases[] = {
     {"the same character twice is looked up twice", "CED2CED2", {"我ngo5 我ngo5 "}, {"我ngo5", "我ngo5"}},
     {"unknown characters and full-width punctuation stay bare", "BAC3A3A1CED2", {"好！我ngo5 "}, {"我ngo5"}},
     {"a trail byte that is a wildcard in SQL matches only itself", "815F", {"乢"}, {}},
-    {"text without double-byte characters gives an empty text", "414243", {}, {}},
+    {"text without double-byte characters gives one empty line", "414243", {"", ""}, {}},
 };
 
 static TLines RowTexts(const TLines& rows) {
@@ -69,11 +69,11 @@ TEST_F(DriveTest, EachConversionReplacesTheRowsAndFilesOfTheLastOne) {
   EXPECT_THAT(output.Block("Memo2"), ElementsAre("人jan4 "));
 }
 
-// The one line added to the emptied memo is empty: the memo's text stays empty.
-TEST_F(DriveTest, AnEmptyMemoGivesAnEmptyResultAndNoRows) {
+// The one line added to the emptied memo is empty: its text is one line break.
+TEST_F(DriveTest, AnEmptyMemoGivesOneEmptyLineAndNoRows) {
   const TDriveOutput output = Drive({"--set", "Memo1", "", "--click", "Button1", "--dump", "Memo2", "--dump", "rows",
                                      "--dump", "files"});
-  EXPECT_THAT(output.Block("Memo2"), IsEmpty());
+  EXPECT_THAT(output.Block("Memo2"), ElementsAre("", ""));
   EXPECT_THAT(output.Block("rows"), IsEmpty());
   EXPECT_THAT(output.Block("files"), IsEmpty());
 }

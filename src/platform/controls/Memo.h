@@ -1,18 +1,20 @@
-// TMemo: a multi-line text editor holding GBK text.
+// TMemo: a multi-line text editor holding 8-bit text: GBK, with the
+// characters GBK lacks in their GB18030 form (platform/text/Encoding.h), so
+// whatever is typed or pasted stays as it was.
 //
 // Lines and Text give the content (Text joins the lines with CR LF). The
 // editor has a caret, selection by mouse (click, drag - scrolling while the
 // pointer is beyond the text -, double click selects a word, Shift+click
 // extends) and keyboard (arrows, Home/End, Ctrl+Home/End, PageUp/PageDown,
-// Shift extends, Ctrl+arrows by word), typing (WM_CHAR UTF-16 units become
-// GBK; a character GBK lacks becomes '?'), Backspace, Delete, Enter (a line
+// Shift extends, Ctrl+arrows by word), typing (WM_CHAR UTF-16 units, a
+// surrogate pair making one character), Backspace, Delete, Enter (a line
 // break when WantReturns, Ctrl+Enter always), Tab (when WantTabs), undo
 // (Ctrl+Z, and the context menu), clipboard (Ctrl+C/X/V/A and Shift+Insert,
 // Ctrl+Insert, Shift+Delete), input-method composition shown in place at the
 // caret, a built-in context menu (Undo, Cut, Copy, Paste, Delete, Select All),
 // word wrap, and native scroll bars by ScrollBars (a bar hides while the text
-// fits). A double-byte character is never split: the caret moves and deletes
-// whole GBK characters. The standard edit messages WM_CUT, WM_COPY, WM_PASTE,
+// fits). A character is never split: the caret moves and deletes whole
+// characters of two or four bytes. The standard edit messages WM_CUT, WM_COPY, WM_PASTE,
 // WM_CLEAR and WM_UNDO do what the commands of the same names do.
 //
 // Painting follows the window system: WM_ERASEBKGND fills the background with

@@ -18,12 +18,14 @@ size_t CodeOf(std::string_view character) {
 void TMemoCharWidths::SetFont(HFONT font) {
   FFont = font ? std::move(font) : DefaultGuiFont();
   FWidths.assign(0x10000, -1);
+  FFourByteWidths.clear();
 }
 
 int TMemoCharWidths::LineHeight() const { return FFont->Metrics().Height(); }
 
 int TMemoCharWidths::Width(std::string_view character) {
-  int16_t& cached = FWidths[CodeOf(character)];
+  int16_t& cached = character.size() <= 2 ? FWidths[CodeOf(character)]
+                                          : FFourByteWidths.try_emplace(std::string(character), -1).first->second;
   if (cached < 0) cached = int16_t(std::min(Measure(character), int(INT16_MAX)));
   return cached;
 }

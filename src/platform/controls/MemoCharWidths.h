@@ -2,7 +2,7 @@
 // same whole-pixel advances that text output places glyphs by, so the caret
 // and the selection line up with the drawn text. Widths are cached by GBK
 // code (65536 entries, filled on first use) because layout asks for every
-// character of the text.
+// character of the text; four-byte characters (those GBK lacks) in a map.
 #pragma once
 
 #include "platform/controls/MemoLineLayout.h"
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class TMemoCharWidths {
@@ -33,4 +34,5 @@ private:
 
   HFONT FFont;
   std::vector<int16_t> FWidths;  // by GBK code; -1 until measured
+  std::unordered_map<std::string, int16_t> FFourByteWidths;
 };

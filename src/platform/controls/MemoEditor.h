@@ -1,6 +1,7 @@
 // TMemoEditor: the text model behind TMemo, free of any window.
 //
-// It holds the text as lines of GBK bytes (Text joins them with CR LF; CR,
+// It holds the text as lines of 8-bit text, GBK with GB18030 four-byte forms
+// for the characters GBK lacks (Text joins them with CR LF; CR,
 // LF and CR LF all break lines on the way in), a caret and a selection anchor
 // as positions, the undo history, and the visual layout of the lines (rows
 // wrapped to a width with caller-supplied character widths). Positions never

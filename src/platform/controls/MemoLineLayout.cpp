@@ -30,7 +30,7 @@ TMemoLineLayout LayOutMemoLine(std::string_view line, const TMemoMetrics& metric
   int pos = 0;
   while (pos < size) {
     std::string_view character = CharacterAt(line, pos);
-    const bool wide = character.size() == 2;
+    const bool wide = character.size() >= 2;
     if (pos > rowStart && (wide || breakAfterPrevious)) {
       lastBreak = pos;
       lastBreakX = x;

@@ -38,12 +38,13 @@ void TMemoStrings::Put(int index, const std::string& s) {
 
 void TMemoStrings::Insert(int index, const std::string& s) {
   CheckIndex(index, Count() + 1);
-  if (index < Count())
-    Replace({index, 0}, {index, 0}, s + "\r\n");
-  else if (index == FEditor.LineCount() - 1)  // the uncounted empty last line takes it
-    Replace({index, 0}, {index, 0}, s);
+  if (index < Count()) return Replace({index, 0}, {index, 0}, s + "\r\n");
+  // An empty line added at the end counts only when a line break ends it.
+  const std::string line = s.empty() ? "\r\n" : s;
+  if (index == FEditor.LineCount() - 1)  // the uncounted empty last line takes it
+    Replace({index, 0}, {index, 0}, line);
   else
-    Replace(LineEnd(index - 1), LineEnd(index - 1), "\r\n" + s);
+    Replace(LineEnd(index - 1), LineEnd(index - 1), "\r\n" + line);
 }
 
 void TMemoStrings::Delete(int index) {

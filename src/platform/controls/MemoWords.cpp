@@ -46,6 +46,7 @@ private:
 
 TMemoCharClass MemoCharClass(std::string_view character) {
   const auto first = uint8_t(character.empty() ? ' ' : character[0]);
+  if (character.size() == 4) return TMemoCharClass::Ideograph;  // a character GBK lacks
   if (character.size() == 2) return first >= 0xA1 && first <= 0xA9 ? TMemoCharClass::Symbol : TMemoCharClass::Ideograph;
   if (first == ' ' || first == '\t') return TMemoCharClass::Blank;
   if (first >= 0x80 || first == '_' || std::isalnum(first)) return TMemoCharClass::Word;

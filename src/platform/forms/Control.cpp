@@ -127,6 +127,7 @@ TPoint TControl::ScreenToClient(TPoint p) const {
 
 void TControl::SetAlign(TAlign align) {
   if (FAlign == align) return;
+  if (FParent) FParent->FAlignedChildren += int(align != alNone) - int(FAlign != alNone);
   FAlign = align;
   RequestAlign();
 }

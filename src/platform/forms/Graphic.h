@@ -47,9 +47,9 @@ public:
   ~TBitmap() override;
 
   void Assign(const TPersistent* source) override;
-  int Width() const override { return FSurface.Width(); }
-  int Height() const override { return FSurface.Height(); }
-  bool Empty() const override { return FSurface.IsEmpty(); }
+  int Width() const override { return FSurface->Width(); }
+  int Height() const override { return FSurface->Height(); }
+  bool Empty() const override { return FSurface->IsEmpty(); }
   void Draw(TCanvas& canvas, const TRect& r) const override;
   // BMP files; errors name the file.
   void LoadFromFile(const std::filesystem::path& path) override;
@@ -58,13 +58,18 @@ public:
   void WriteData(TStream& stream) const override;
   void SetSize(int width, int height);  // negative sizes fail with an Exception
 
-  TSurface& Surface() { return FSurface; }
-  const TSurface& Surface() const { return FSurface; }
+  TSurface& Surface();  // the bitmap's own pixels, to write
+  const TSurface& Surface() const { return *FSurface; }
   TCanvas& Canvas();  // drawing into the bitmap's own pixels
 
 private:
   void SurfaceReplaced();
-  TSurface FSurface;
+  void Unshare();
+
+  // Copies of a bitmap share their pixels until one of them is written to
+  // (a column of rows holds thousands of copies of one picture); a bitmap
+  // with a canvas may be written at any time and shares with no other.
+  std::shared_ptr<TSurface> FSurface = std::make_shared<TSurface>();
   std::unique_ptr<TDC> FDC;
   std::unique_ptr<TCanvas> FCanvas;
 };

@@ -147,12 +147,16 @@ void TScrollingWinControl::UpdateScrollBars() {
 void TScrollingWinControl::ScrollBy(int dx, int dy) {
   bool updating = FUpdatingScrollBars;
   FUpdatingScrollBars = true;  // the children are in between positions until all have moved
-  for (int i = 0; i < ControlCount(); ++i) {
-    TControl* child = Controls(i);
-    child->SetBounds(child->GetLeft() + dx, child->GetTop() + dy, child->GetWidth(), child->GetHeight());
+  if (HandleAllocated() && IsWindowVisible(Handle())) {
+    ScrollChildren(dx, dy);
+  } else {
+    for (int i = 0; i < ControlCount(); ++i) {
+      TControl* child = Controls(i);
+      child->SetBounds(child->GetLeft() + dx, child->GetTop() + dy, child->GetWidth(), child->GetHeight());
+    }
+    Invalidate();
   }
   FUpdatingScrollBars = updating;
-  Invalidate();
 }
 
 void TScrollingWinControl::ScrollInView(TControl* control) {

@@ -168,6 +168,7 @@ void TWinControl::SetParent(TWinControl* parent) {
 void TWinControl::InsertControl(TControl* control) {
   control->FParent = this;
   FControls.push_back(control);
+  if (control->FAlign != alNone) ++FAlignedChildren;
   control->Perform(CM_PARENTFONTCHANGED);
   control->Perform(CM_PARENTCOLORCHANGED);
   auto windowed = dynamic_cast<TWinControl*>(control);
@@ -192,10 +193,19 @@ void TWinControl::InsertControl(TControl* control) {
   Realign();
 }
 
+// Looks from the end: children mostly leave in the reverse order they came,
+// and a column may hold thousands of them.
+template <class T>
+static void EraseFromEnd(std::vector<T*>& list, const TControl* control) {
+  const auto found = std::find(list.rbegin(), list.rend(), control);
+  if (found != list.rend()) list.erase(std::next(found).base());
+}
+
 void TWinControl::RemoveControl(TControl* control) {
   if (TCustomForm* form = GetParentForm()) form->ControlRemoving(control);
-  std::erase(FControls, control);
-  std::erase(FTabList, control);
+  EraseFromEnd(FControls, control);
+  EraseFromEnd(FTabList, control);
+  if (control->FAlign != alNone) --FAlignedChildren;
   control->FParent = nullptr;
   if (ComponentState().Contains(csDestroying)) return;
   if (FHandle) {
@@ -247,7 +257,9 @@ void TWinControl::PlaceWindowInZOrder() {
   if (!FParent || !FHandle) return;
   const std::vector<TControl*>& siblings = FParent->FControls;
   HWND above = HWND_TOP;
-  for (auto it = std::find(siblings.begin(), siblings.end(), this); it != siblings.end(); ++it) {
+  // A control is nearly always placed right after it joined, at the end.
+  const auto self = std::find(siblings.rbegin(), siblings.rend(), this).base() - 1;
+  for (auto it = self; it != siblings.end(); ++it) {
     auto windowed = dynamic_cast<TWinControl*>(*it);
     if (windowed && windowed != this && windowed->FHandle) {
       above = windowed->FHandle;
@@ -301,6 +313,16 @@ void TWinControl::UpdateWindowBounds() {
   if (FHandle) SetWindowPos(FHandle, 0, FLeft, FTop, FWidth, FHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The controls take their new places first, so the windows the window system
+// moves in view find their bounds already right.
+void TWinControl::ScrollChildren(int dx, int dy) {
+  for (TControl* child : FControls) {
+    child->FLeft += dx;
+    child->FTop += dy;
+  }
+  ::ScrollWindowEx(FHandle, dx, dy, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
 void TWinControl::UpdateBoundsFromWindow() {
   TRect r;
   if (IsIconic(FHandle)) {
@@ -343,7 +365,9 @@ void TWinControl::Realign() {
 
 void TWinControl::AlignControls(TControl*, TRect& rect) {
   // Most containers align nothing (a column of thousands of rows among them):
-  // pick the aligned children once instead of walking every child per side.
+  // they skip the walk; the others pick the aligned children once instead of
+  // walking every child per side.
+  if (FAlignedChildren == 0) return;
   std::vector<TControl*> aligned;
   for (TControl* c : FControls)
     if (c->FAlign != alNone) aligned.push_back(c);

@@ -141,6 +141,10 @@ protected:
   // The window procedure's entry into WindowProc.
   void MainWndProc(TMessage& message);
   void UpdateWindowBounds();
+  // Moves every child by (dx, dy) on a window on show: the window system moves
+  // the child windows and the pixels, and only what comes into view repaints,
+  // so children out of view cost no messages and no painting.
+  void ScrollChildren(int dx, int dy);
   // Performs `message` on every child, stopping at the first non-zero result.
   void Broadcast(TMessage& message);
 
@@ -179,6 +183,7 @@ private:
   bool FTabStop = false;
   int FTabOrderRequest = -1;               // TabOrder read from a layout, applied in Loaded
   bool FAligning = false;
+  int FAlignedChildren = 0;  // children whose Align is not alNone
 
   friend class TControl;
 };

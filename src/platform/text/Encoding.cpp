@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* GBK = "GBK";
+constexpr const char* GB18030 = "GB18030";
 constexpr const char* UTF8 = "UTF-8";
 constexpr const char* UTF16 = std::endian::native == std::endian::little ? "UTF-16LE" : "UTF-16BE";
 
@@ -21,6 +22,14 @@ constexpr const char* UTF16 = std::endian::native == std::endian::little ? "UTF-
 using TSkipLength = size_t (*)(std::string_view rest);
 
 size_t GbkSkipLength(std::string_view rest) { return GbkCharLength(rest, 0); }
+
+// What a rejected piece becomes: its form in a second converter, or the
+// replacement when that one rejects it too.
+struct TFallback {
+  TSkipLength SkipLength;
+  std::string_view Replacement;
+  std::string (*Second)(std::string_view piece);  // null: none; an empty result: no form there either
+};
 
 // The maximal subpart of an ill-formed UTF-8 sequence (at least one byte), or the
 // length of a well-formed character.
@@ -71,7 +80,7 @@ public:
   TIconv(const TIconv&) = delete;
   TIconv& operator=(const TIconv&) = delete;
 
-  std::string Convert(std::string_view in, TSkipLength skipLength, std::string_view replacement) {
+  std::string Convert(std::string_view in, const TFallback& fallback) {
     std::string out(in.size() * 2 + 16, '\0');
     size_t used = 0;
     char* src = const_cast<char*>(in.data());  // iconv's signature; the input is only read
@@ -89,7 +98,9 @@ public:
         continue;
       }
       // EILSEQ or EINVAL: replace the piece at src and go on after it.
-      size_t skip = std::min(skipLength(std::string_view(src, srcLeft)), srcLeft);
+      const size_t skip = std::min(fallback.SkipLength(std::string_view(src, srcLeft)), srcLeft);
+      std::string second = fallback.Second ? fallback.Second(std::string_view(src, skip)) : std::string();
+      const std::string_view replacement = second.empty() ? fallback.Replacement : std::string_view(second);
       src += skip;
       srcLeft -= skip;
       if (out.size() - used < replacement.size()) out.resize(out.size() * 2 + replacement.size());
@@ -114,34 +125,62 @@ std::u16string Units(const std::string& bytes) {
   return text;
 }
 
+// One character in or out of its GB18030 form; empty when the converter
+// rejects it (so the caller's replacement takes its place).
+size_t WholePiece(std::string_view rest) { return rest.size(); }
+
+std::string Gb18030Character(TIconv& converter, std::string_view piece) {
+  return converter.Convert(piece, {WholePiece, "", nullptr});
+}
+
+std::string Gb18030ToUtf16Character(std::string_view piece) {
+  thread_local TIconv converter(UTF16, GB18030);
+  return Gb18030Character(converter, piece);
+}
+
+std::string Gb18030ToUtf8Character(std::string_view piece) {
+  thread_local TIconv converter(UTF8, GB18030);
+  return Gb18030Character(converter, piece);
+}
+
+std::string Utf16ToGb18030Character(std::string_view piece) {
+  thread_local TIconv converter(GB18030, UTF16);
+  return Gb18030Character(converter, piece);
+}
+
+std::string Utf8ToGb18030Character(std::string_view piece) {
+  thread_local TIconv converter(GB18030, UTF8);
+  return Gb18030Character(converter, piece);
+}
+
 }  // namespace
 
 std::u16string GbkToUtf16(std::string_view gbk) {
   thread_local TIconv converter(UTF16, GBK);
-  return Units(converter.Convert(gbk, GbkSkipLength, UTF16_REPLACEMENT));
+  return Units(converter.Convert(gbk, {GbkSkipLength, UTF16_REPLACEMENT, Gb18030ToUtf16Character}));
 }
 
 std::string Utf16ToGbk(std::u16string_view text) {
   thread_local TIconv converter(GBK, UTF16);
-  return converter.Convert(Bytes(text), Utf16SkipLength, GBK_REPLACEMENT);
+  return converter.Convert(Bytes(text), {Utf16SkipLength, GBK_REPLACEMENT, Utf16ToGb18030Character});
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
   thread_local TIconv converter(UTF16, UTF8);
-  return Units(converter.Convert(utf8, Utf8SkipLength, UTF16_REPLACEMENT));
+  return Units(converter.Convert(utf8, {Utf8SkipLength, UTF16_REPLACEMENT, nullptr}));
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
   thread_local TIconv converter(UTF8, UTF16);
-  return converter.Convert(Bytes(text), Utf16SkipLength, UTF8_REPLACEMENT);
+  return converter.Convert(Bytes(text), {Utf16SkipLength, UTF8_REPLACEMENT, nullptr});
 }
 
 std::string GbkToUtf8(std::string_view gbk) {
   thread_local TIconv converter(UTF8, GBK);
-  return converter.Convert(gbk, GbkSkipLength, UTF8_REPLACEMENT);
+  return converter.Convert(gbk, {GbkSkipLength, UTF8_REPLACEMENT, Gb18030ToUtf8Character});
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
   thread_local TIconv converter(GBK, UTF8);
-  return converter.Convert(utf8, Utf8SkipLength, GBK_REPLACEMENT);
+  return converter.Convert(utf8, {Utf8SkipLength, GBK_REPLACEMENT, Utf8ToGb18030Character});
 }

@@ -77,9 +77,22 @@ HCURSOR TCursors::Set(HCURSOR cursor) {
     return previous;
   }
   const TCursorFrames& frames = *Frames(cursor);
-  if (StepCount(frames) > 1) FTimer = FSystem.Timers().SetSystem(StepTime(frames, 0), FSystem.Now(), [this] { Step(); });
+  if (StepCount(frames) > 1) {
+    if (HandToDisplay(frames)) return previous;
+    FTimer = FSystem.Timers().SetSystem(StepTime(frames, 0), FSystem.Now(), [this] { Step(); });
+  }
   ShowStep();
   return previous;
+}
+
+bool TCursors::HandToDisplay(const TCursorFrames& frames) {
+  std::vector<TIconImage> steps;
+  std::vector<uint32_t> times;
+  for (size_t step = 0; step < StepCount(frames); ++step) {
+    steps.push_back(frames.Frames[frames.Sequence.empty() ? step : size_t(frames.Sequence[step])]);
+    times.push_back(StepTime(frames, step));
+  }
+  return FSystem.Display().AnimateCursor(steps, times);
 }
 
 void TCursors::ShowStep() {

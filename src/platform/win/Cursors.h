@@ -2,7 +2,8 @@
 // are drawn by us and their handles equal their ids; further cursors, animated
 // ones included, are registered from frames. An animated cursor is a list of
 // frames, a display time per step and the order of frames; while one is set,
-// a system timer steps it and gives the display each frame.
+// the display runs it by itself when it can (so it moves while the program is
+// busy); otherwise a system timer steps it and gives the display each frame.
 #pragma once
 
 #include "platform/gfx/Icon.h"
@@ -57,6 +58,8 @@ public:
   const TCursorFrames* Frames(HCURSOR cursor) const;
 
 private:
+  // Gives the display the whole animation; false when it cannot run it.
+  bool HandToDisplay(const TCursorFrames& frames);
   void ShowStep();
   void Step();
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 enum class TMouseButton { Left, Right, Middle };
 
@@ -90,6 +91,15 @@ public:
   virtual TPoint CursorPos() const = 0;
   virtual void SetMouseCapture(bool captured) = 0;
   virtual void SetCursorImage(const TIconImage& image) = 0;
+  // An animated cursor for the display to run by itself, so that it keeps
+  // moving while the program is busy and takes no messages: the images in
+  // step order and how long each shows. False when the display cannot: the
+  // core then shows the steps one by one on a timer.
+  virtual bool AnimateCursor(const std::vector<TIconImage>& steps, const std::vector<uint32_t>& stepMs) {
+    (void)steps;
+    (void)stepMs;
+    return false;
+  }
   virtual void StartTextInput(const TRect& caretScreen) = 0;
   virtual void StopTextInput() = 0;
 

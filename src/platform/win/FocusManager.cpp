@@ -82,7 +82,7 @@ void TFocusManager::Activate(HWND root, UINT how, bool fromDisplay) {
   }
   if (FActive != root) return;  // a handler activated another window meanwhile
   if (old == 0 || root == 0) {
-    for (HWND h : std::vector<HWND>(FSystem.Tree().TopLevels()))
+    for (HWND h : TWindowList(FSystem.Tree().TopLevels()))
       FSystem.SendMessage(h, WM_ACTIVATEAPP, root != 0 ? TRUE : FALSE, 0);
   }
   if (root == 0) {

@@ -102,7 +102,7 @@ HWND GetWindow(HWND window, UINT relation) {
   if (w == nullptr) return 0;
   if (relation == GW_OWNER) return w->Owner;
   if (relation == GW_CHILD) return w->Children.empty() ? 0 : w->Children.front();
-  const std::vector<HWND>& siblings = Ws().Tree().Siblings(*w);
+  const TWindowList& siblings = Ws().Tree().Siblings(*w);
   const auto at = std::find(siblings.begin(), siblings.end(), window);
   switch (relation) {
     case GW_HWNDFIRST: return siblings.front();

@@ -13,16 +13,21 @@
 #include "platform/win/NativeScrollBar.h"
 #include "platform/win/WinStructs.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+// A list of windows in z-order, the top one first. A deque: a new or raised
+// window goes to one end of a list that may hold thousands of rows.
+using TWindowList = std::deque<HWND>;
+
 struct TWindow {
   HWND Handle = 0;
   HWND Parent = 0;  // 0 for a top-level window
   HWND Owner = 0;   // top-level windows only
-  std::vector<HWND> Children;  // in z-order, the top child first
+  TWindowList Children;  // in z-order, the top child first
 
   DWORD Style = 0;
   DWORD ExStyle = 0;

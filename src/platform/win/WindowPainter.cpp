@@ -6,6 +6,7 @@
 #include "platform/win/WindowSystem.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstring>
 #include <vector>
 
@@ -39,7 +40,7 @@ TWindowPainter::~TWindowPainter() = default;
 
 // --- visible regions
 
-TRegion TWindowPainter::VisibleRegion(const TWindow& window, bool wholeWindow) const {
+TRegion TWindowPainter::VisibleRegion(const TWindow& window, bool wholeWindow, bool withChildren) const {
   const TWindowTree& tree = FSystem.Tree();
   // A hidden child has nothing on show (a hidden top-level window still owns its surface).
   for (const TWindow* w = &window; w->Parent != 0; w = tree.Find(w->Parent))
@@ -59,10 +60,12 @@ TRegion TWindowPainter::VisibleRegion(const TWindow& window, bool wholeWindow) c
   const TPoint origin = tree.SurfaceOrigin(window);
   TRegion region((wholeWindow ? window.Bounds() : window.Client).Offset(origin));
   if (window.Shape) region = region.Intersect(window.Shape->Offset(origin.X, origin.Y));
-  // Children show only inside the client area: the frame around it stays this window's.
-  const TRegion frame = wholeWindow ? region.Subtract(TRegion(window.Client.Offset(origin))) : TRegion();
-  for (HWND h : window.Children) exclude(region, *tree.Find(h), origin + window.Client.TopLeft());
-  if (wholeWindow) region = region.Union(frame);
+  if (!withChildren) {
+    // Children show only inside the client area: the frame around it stays this window's.
+    const TRegion frame = wholeWindow ? region.Subtract(TRegion(window.Client.Offset(origin))) : TRegion();
+    for (HWND h : window.Children) exclude(region, *tree.Find(h), origin + window.Client.TopLeft());
+    if (wholeWindow) region = region.Union(frame);
+  }
   for (const TWindow* w = &window; w->Parent != 0;) {
     const TWindow& parent = *tree.Find(w->Parent);
     const TPoint parentOrigin = tree.SurfaceOrigin(parent);
@@ -84,6 +87,7 @@ void TWindowPainter::Invalidate(TWindow& window, const TRegion& area, bool erase
   if (clipped.IsEmpty()) return;
   window.Invalid = window.Invalid.Union(clipped);
   if (erase) window.EraseNeeded = true;
+  FPaintCandidates.insert(window.Handle);
 }
 
 void TWindowPainter::Validate(TWindow& window, const TRegion& area) {
@@ -100,7 +104,7 @@ TRegion TWindowPainter::ClientToWindowRegion(const TWindow& window, const TRect*
 
 bool TWindowPainter::InvalidateRect(HWND window, const TRect* rect, bool erase) {
   if (window == 0) {
-    for (HWND h : std::vector<HWND>(FSystem.Tree().TopLevels())) InvalidateWhole(h);
+    for (HWND h : TWindowList(FSystem.Tree().TopLevels())) InvalidateWhole(h);
     return true;
   }
   TWindow* w = FSystem.Find(window);
@@ -142,7 +146,7 @@ void TWindowPainter::InvalidateUncovered(HWND window, const TRect& area) {
 
 bool TWindowPainter::RedrawWindow(HWND window, const TRect* rect, const TRegion* region, UINT flags) {
   if (window == 0) {
-    for (HWND h : std::vector<HWND>(FSystem.Tree().TopLevels())) RedrawWindow(h, rect, region, flags | RDW_FRAME);
+    for (HWND h : TWindowList(FSystem.Tree().TopLevels())) RedrawWindow(h, rect, region, flags | RDW_FRAME);
     return true;
   }
   TWindow* w = FSystem.Find(window);
@@ -158,14 +162,20 @@ bool TWindowPainter::RedrawWindow(HWND window, const TRect* rect, const TRegion*
 
 void TWindowPainter::RedrawTree(TWindow& window, const TRegion& area, UINT flags) {
   if (flags & RDW_INVALIDATE) Invalidate(window, area, flags & RDW_ERASE);
-  if (flags & RDW_INTERNALPAINT) window.InternalPaint = true;
+  if (flags & RDW_INTERNALPAINT) {
+    window.InternalPaint = true;
+    FPaintCandidates.insert(window.Handle);
+  }
   if (flags & RDW_VALIDATE) Validate(window, area);
   if (flags & RDW_NOERASE) window.EraseNeeded = false;
   if (flags & RDW_NOINTERNALPAINT) window.InternalPaint = false;
   if (!(flags & RDW_ALLCHILDREN) || (flags & RDW_NOCHILDREN)) return;
+  // Children outside the area (rows scrolled out of view) cost no region work.
+  const TRect bounds = area.Bounds();
   for (HWND h : window.Children) {
     TWindow& child = *FSystem.Find(h);
     const TPoint offset = window.Client.TopLeft() + child.Rect.TopLeft();
+    if (child.Bounds().Offset(offset).Intersect(bounds).IsEmpty()) continue;
     const TRegion childArea = area.Offset(-offset.X, -offset.Y).Intersect(TRegion(child.Bounds()));
     if (!childArea.IsEmpty()) RedrawTree(child, childArea, flags | RDW_FRAME);
   }
@@ -228,15 +238,48 @@ bool TWindowPainter::NeedsPaint(const TWindow& window) const {
   return tree.IsVisible(window) && !(root.Style & WS_MINIMIZE);
 }
 
-HWND TWindowPainter::FindWindowToPaint(const TMessageFilter& filter) const {
+namespace {
+
+// Where a window comes in the paint order: its top-level window's place in
+// the z-order, its depth, then its age (handles grow with every new window).
+struct TPaintOrder {
+  size_t TopLevel = 0;
+  int Depth = 0;
+  HWND Handle = 0;
+  auto operator<=>(const TPaintOrder&) const = default;
+};
+
+TPaintOrder PaintOrderOf(const TWindowTree& tree, const TWindow& window) {
+  TPaintOrder order{0, 0, window.Handle};
+  const TWindow* w = &window;
+  for (; w->Parent != 0; w = tree.Find(w->Parent)) ++order.Depth;
+  const TWindowList& tops = tree.TopLevels();
+  order.TopLevel = size_t(std::find(tops.begin(), tops.end(), w->Handle) - tops.begin());
+  return order;
+}
+
+}  // namespace
+
+HWND TWindowPainter::FindWindowToPaint(const TMessageFilter& filter) {
   const TWindowTree& tree = FSystem.Tree();
-  for (HWND top : tree.TopLevels()) {
-    for (HWND h : tree.Subtree(top)) {
-      if (filter.Window != 0 && h != filter.Window && !tree.IsAncestor(filter.Window, h)) continue;
-      if (NeedsPaint(*tree.Find(h))) return h;
+  HWND found = 0;
+  TPaintOrder first;
+  for (auto it = FPaintCandidates.begin(); it != FPaintCandidates.end();) {
+    const TWindow* w = tree.Find(*it);
+    if (w == nullptr || (w->Invalid.IsEmpty() && !w->InternalPaint)) {
+      it = FPaintCandidates.erase(it);
+      continue;
+    }
+    const HWND h = *it++;
+    if (filter.Window != 0 && h != filter.Window && !tree.IsAncestor(filter.Window, h)) continue;
+    if (!NeedsPaint(*w)) continue;
+    const TPaintOrder order = PaintOrderOf(tree, *w);
+    if (found == 0 || order < first) {
+      found = h;
+      first = order;
     }
   }
-  return 0;
+  return found;
 }
 
 void TWindowPainter::SendNcPaint(HWND window) {
@@ -388,20 +431,29 @@ int TWindowPainter::ScrollWindowEx(HWND window, int dx, int dy, const TRect* scr
   const TRect limit = clip != nullptr ? area.Intersect(*clip) : area;
 
   if (flags & SW_SCROLLCHILDREN) {
-    for (HWND h : std::vector<HWND>(w->Children)) {
-      const TWindow* child = FSystem.Find(h);
+    for (HWND h : TWindowList(w->Children)) {
+      TWindow* child = FSystem.Find(h);
       if (child == nullptr || (scroll != nullptr && child->Rect.Intersect(area).IsEmpty())) continue;
-      FSystem.Positioner().SetWindowPos(h, 0, child->Rect.Left + dx, child->Rect.Top + dy, 0, 0,
+      // A child out of view before and after the move just takes its new
+      // place: nothing of it is on show, so nothing needs telling or painting.
+      const TRect moved = child->Rect.Offset(dx, dy);
+      if (child->Rect.Intersect(clientArea).IsEmpty() && moved.Intersect(clientArea).IsEmpty()) {
+        child->Rect = moved;
+        continue;
+      }
+      FSystem.Positioner().SetWindowPos(h, 0, moved.Left, moved.Top, 0, 0,
                                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     }
     if ((w = FSystem.Find(window)) == nullptr) return RGN_ERROR;
   }
 
-  // Only pixels that are on show and up to date may be moved.
+  // Only pixels that are on show and up to date may be moved; children that
+  // move along take their pixels with them.
   const TWindowTree& tree = FSystem.Tree();
+  const bool withChildren = flags & SW_SCROLLCHILDREN;
   const TPoint clientOrigin = tree.SurfaceOrigin(*w) + w->Client.TopLeft();
   const TPoint windowOrigin = tree.SurfaceOrigin(*w);
-  const TRegion areaOnSurface = TRegion(area.Offset(clientOrigin)).Intersect(VisibleRegion(*w, false));
+  const TRegion areaOnSurface = TRegion(area.Offset(clientOrigin)).Intersect(VisibleRegion(*w, false, withChildren));
   const TRegion valid = areaOnSurface.Subtract(w->Invalid.Offset(windowOrigin.X, windowOrigin.Y));
   const TRegion moved = valid.Offset(dx, dy).Intersect(TRegion(limit.Offset(clientOrigin)));
   TWindow& root = tree.Root(*w);
@@ -416,7 +468,12 @@ int TWindowPainter::ScrollWindowEx(HWND window, int dx, int dy, const TRect* scr
   w->Invalid = w->Invalid.Subtract(invalidInArea).Union(invalidInArea.Offset(dx, dy).Intersect(areaInWindow));
 
   const TRegion exposed = TRegion(limit).Subtract(moved.Offset(-clientOrigin.X, -clientOrigin.Y));
-  if (flags & SW_INVALIDATE) Invalidate(*w, exposed.Offset(w->Client.Left, w->Client.Top), flags & SW_ERASE);
+  // What comes into view is painted again, by the children it shows too.
+  const TRegion exposedInWindow = exposed.Offset(w->Client.Left, w->Client.Top);
+  if ((flags & SW_INVALIDATE) && withChildren)
+    RedrawTree(*w, exposedInWindow, RDW_INVALIDATE | RDW_ALLCHILDREN | ((flags & SW_ERASE) ? RDW_ERASE : 0));
+  else if (flags & SW_INVALIDATE)
+    Invalidate(*w, exposedInWindow, flags & SW_ERASE);
   if (update != nullptr) *update = exposed;
   if (updateRect != nullptr) *updateRect = exposed.Bounds();
   return RegionKind(exposed);

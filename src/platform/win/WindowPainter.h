@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TWindowSystem;
@@ -47,8 +48,10 @@ public:
 
   // --- the paint cycle
   bool NeedsPaint(const TWindow& window) const;
-  // The first window (top-level z-order, parents first) with something to paint.
-  HWND FindWindowToPaint(const TMessageFilter& filter) const;
+  // The first window with something to paint: top-level windows in z-order,
+  // in each the shallower windows first, then the older ones. Only windows
+  // invalidated since they last painted are looked at, however many exist.
+  HWND FindWindowToPaint(const TMessageFilter& filter);
   // What DispatchMessage does with WM_PAINT: the frame first, then the window
   // procedure; a procedure that never calls BeginPaint gets its window
   // validated so the paint is not generated forever.
@@ -75,8 +78,9 @@ public:
   void MarkDirty(HWND root, const TRegion& surfaceArea);
 
   // Where a window's client area (or, with `wholeWindow`, its frame and client
-  // area) is visible, in its top-level surface's coordinates.
-  TRegion VisibleRegion(const TWindow& window, bool wholeWindow) const;
+  // area) is visible, in its top-level surface's coordinates; its own children
+  // cover it unless `withChildren`.
+  TRegion VisibleRegion(const TWindow& window, bool wholeWindow, bool withChildren = false) const;
 
   // The window is going away: its pending presentation goes; contexts still
   // open on it stay safe to use until released, and present nothing.
@@ -106,4 +110,7 @@ private:
   std::vector<TOpenDC> FOpen;
   std::unordered_map<HWND, TRegion> FDirty;  // by top-level window, surface coordinates
   TScreenOverlay FOverlay;                    // shows what screen contexts drew
+  // Windows that may have something to paint: every window invalidated or
+  // marked for an internal paint since it was last found with nothing to paint.
+  std::unordered_set<HWND> FPaintCandidates;
 };

@@ -115,7 +115,7 @@ void TWindowPositioner::SyncNative(TWindow& window, bool moved, bool sized, bool
   if (zChanged) {
     display.SetNativeTopMost(window.Handle, window.ExStyle & WS_EX_TOPMOST);
     // Raise from the changed window upwards so the display's order matches ours.
-    const std::vector<HWND>& order = FSystem.Tree().TopLevels();
+    const TWindowList& order = FSystem.Tree().TopLevels();
     const auto at = std::find(order.begin(), order.end(), window.Handle);
     for (auto it = std::make_reverse_iterator(at + 1); it != order.rend(); ++it) display.RaiseNativeWindow(*it);
   }

@@ -57,7 +57,7 @@ TWindowSystem::TWindowSystem(TDisplay& display)
 // their procedures may be gone already.
 TWindowSystem::~TWindowSystem() {
   FShuttingDown = true;
-  for (HWND h : std::vector<HWND>(FTree.TopLevels())) FDisplay.DestroyNativeWindow(h);
+  for (HWND h : TWindowList(FTree.TopLevels())) FDisplay.DestroyNativeWindow(h);
   FTray.reset();
   FCursors.reset();
   if (GCurrent == this) GCurrent = nullptr;

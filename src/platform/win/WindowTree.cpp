@@ -3,6 +3,22 @@
 #include "platform/win/WindowStyles.h"
 
 #include <algorithm>
+#include <optional>
+
+// The position of `handle` in the list (list.size() when absent), looking
+// from both ends at once.
+static size_t IndexOf(const TWindowList& list, HWND handle) {
+  for (size_t front = 0, back = list.size(); front < back; ++front) {
+    if (list[front] == handle) return front;
+    if (list[--back] == handle) return back;
+  }
+  return list.size();
+}
+
+static void Erase(TWindowList& list, HWND handle) {
+  const size_t at = IndexOf(list, handle);
+  if (at < list.size()) list.erase(list.begin() + ptrdiff_t(at));
+}
 
 TWindow& TWindowTree::Add(HWND parent, HWND owner, DWORD exStyle) {
   auto window = std::make_unique<TWindow>();
@@ -22,13 +38,11 @@ TWindow& TWindowTree::Add(HWND parent, HWND owner, DWORD exStyle) {
 }
 
 void TWindowTree::Reparent(TWindow& window, HWND newParent) {
-  std::vector<HWND>& oldList = SiblingList(window);
-  oldList.erase(std::remove(oldList.begin(), oldList.end(), window.Handle), oldList.end());
+  Erase(SiblingList(window), window.Handle);
   window.Parent = newParent;
   if (newParent != 0) {
     window.Owner = 0;
-    std::vector<HWND>& children = Find(newParent)->Children;
-    children.insert(children.begin(), window.Handle);
+    Find(newParent)->Children.push_front(window.Handle);
   } else {
     FTopLevels.insert(FTopLevels.begin(), window.Handle);
     PlaceAfter(window, HWND_TOP);
@@ -39,8 +53,7 @@ void TWindowTree::Remove(HWND handle) {
   auto it = FWindows.find(handle);
   if (it == FWindows.end()) return;
   TWindow& w = *it->second;
-  std::vector<HWND>& list = SiblingList(w);
-  list.erase(std::remove(list.begin(), list.end(), handle), list.end());
+  Erase(SiblingList(w), handle);
   for (HWND owned : OwnedWindows(handle)) Find(owned)->Owner = 0;
   w.Destroyed = true;
   FGraveyard.push_back(std::move(it->second));
@@ -52,11 +65,11 @@ TWindow* TWindowTree::Find(HWND handle) const {
   return it == FWindows.end() ? nullptr : it->second.get();
 }
 
-const std::vector<HWND>& TWindowTree::Siblings(const TWindow& window) const {
+const TWindowList& TWindowTree::Siblings(const TWindow& window) const {
   return window.Parent != 0 ? Find(window.Parent)->Children : FTopLevels;
 }
 
-std::vector<HWND>& TWindowTree::SiblingList(const TWindow& window) {
+TWindowList& TWindowTree::SiblingList(const TWindow& window) {
   return window.Parent != 0 ? Find(window.Parent)->Children : FTopLevels;
 }
 
@@ -112,13 +125,16 @@ std::vector<HWND> TWindowTree::Subtree(HWND handle) const {
 bool TWindowTree::IsTopMostBand(HWND handle) const { return Find(handle)->ExStyle & WS_EX_TOPMOST; }
 
 bool TWindowTree::PlaceAfter(TWindow& window, HWND insertAfter) {
-  std::vector<HWND>& list = SiblingList(window);
-  const std::vector<HWND> before = list;
+  TWindowList& list = SiblingList(window);
   const bool topLevel = !window.IsChild();
+  // Top-level windows are few, and moving one may carry its owned windows along.
+  std::optional<TWindowList> before;
+  if (topLevel) before = list;
   if (topLevel && insertAfter == HWND_TOPMOST) window.ExStyle |= WS_EX_TOPMOST;
   if (topLevel && (insertAfter == HWND_NOTOPMOST || insertAfter == HWND_BOTTOM)) window.ExStyle &= ~WS_EX_TOPMOST;
 
-  list.erase(std::find(list.begin(), list.end(), window.Handle));
+  const size_t from = IndexOf(list, window.Handle);
+  list.erase(list.begin() + ptrdiff_t(from));
   size_t bandBegin = 0;
   size_t bandEnd = list.size();
   if (topLevel) {
@@ -132,16 +148,17 @@ bool TWindowTree::PlaceAfter(TWindow& window, HWND insertAfter) {
   if (insertAfter == HWND_BOTTOM) {
     index = bandEnd;
   } else if (insertAfter != HWND_TOP && insertAfter != HWND_TOPMOST && insertAfter != HWND_NOTOPMOST) {
-    auto sibling = std::find(list.begin(), list.end(), insertAfter);
-    if (sibling == list.end()) {
-      list = before;
+    const size_t sibling = IndexOf(list, insertAfter);
+    if (sibling == list.size()) {
+      list.insert(list.begin() + ptrdiff_t(from), window.Handle);
       return false;
     }
-    index = std::clamp(size_t(sibling - list.begin()) + 1, bandBegin, bandEnd);
+    index = std::clamp(sibling + 1, bandBegin, bandEnd);
   }
   list.insert(list.begin() + ptrdiff_t(index), window.Handle);
-  if (topLevel) RaiseOwnedAbove(window);
-  return list != before;
+  if (!topLevel) return index != from;
+  RaiseOwnedAbove(window);
+  return list != *before;
 }
 
 // Owned windows stay above their owner (within the owner's band).

@@ -6,6 +6,11 @@
 // Handles are never reused, so a stale handle finds nothing. A destroyed
 // window leaves the tree at once but its record stays alive until
 // CollectGarbage, so code still running for it does not touch freed memory.
+//
+// Sibling lists may hold thousands of windows (a column of rows): a window is
+// looked for from both ends of its list at once, since the windows that
+// change are nearly always close to one end, and child windows move without
+// copying their list.
 #pragma once
 
 #include "platform/win/Window.h"
@@ -27,9 +32,9 @@ public:
   void CollectGarbage() { FGraveyard.clear(); }
 
   TWindow* Find(HWND handle) const;
-  const std::vector<HWND>& TopLevels() const { return FTopLevels; }
+  const TWindowList& TopLevels() const { return FTopLevels; }
   // The list the window is in: its parent's children, or the top-level windows.
-  const std::vector<HWND>& Siblings(const TWindow& window) const;
+  const TWindowList& Siblings(const TWindow& window) const;
 
   TWindow& Root(TWindow& window) const;
   const TWindow& Root(const TWindow& window) const;
@@ -53,12 +58,12 @@ public:
   TPoint SurfaceOrigin(const TWindow& window) const;
 
 private:
-  std::vector<HWND>& SiblingList(const TWindow& window);
+  TWindowList& SiblingList(const TWindow& window);
   bool IsTopMostBand(HWND handle) const;
   void RaiseOwnedAbove(const TWindow& owner);
 
   std::unordered_map<HWND, std::unique_ptr<TWindow>> FWindows;
-  std::vector<HWND> FTopLevels;
+  TWindowList FTopLevels;
   std::vector<std::unique_ptr<TWindow>> FGraveyard;
   HWND FNextHandle = 0x1000;
 };

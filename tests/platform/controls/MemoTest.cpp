@@ -76,9 +76,12 @@ TEST_F(TMemoTest, TypedCharactersBecomeGbk) {
   Type("你好, Kelvaro");
   EXPECT_EQ(Memo->GetText(), Gbk("你好, Kelvaro"));
   EXPECT_EQ(Changes, 11);
-  // A character outside GBK - in the basic plane or beyond it - becomes one '?'.
+  // A character outside GBK - beyond the basic plane or in it - keeps its
+  // four-byte GB18030 form, and goes whole with one Backspace.
   Type("\xF0\x9F\x98\x80\xE0\xB8\x81");
-  EXPECT_EQ(Memo->GetText(), Gbk("你好, Kelvaro") + "??");
+  EXPECT_EQ(Memo->GetText(), Gbk("你好, Kelvaro") + "\x94\x39\xFC\x36\x81\x32\xCE\x39");
+  Driver.PressKey(VK_BACK);
+  EXPECT_EQ(Memo->GetText(), Gbk("你好, Kelvaro") + "\x94\x39\xFC\x36");
 }
 
 TEST_F(TMemoTest, CtrlEnterRunsOnKeyDownFirstThenBreaksTheLine) {

@@ -39,7 +39,7 @@ protected:
 TEST_F(DictionaryTest, ReadingsComeMostLikelyFirst) {
   using TReadings = std::vector<std::string>;
   const std::pair<const char*, TReadings> cases[] = {
-      {"\xCE\xD2", {"ngo5", "o5"}},                     // 我
+      {"\xCE\xD2", {"ngo5"}},                           // 我 (the casual o5 is not curated)
       {"\x81\xDA", {"keoi5", "heoi5"}},                 // 佢 (only in GBK's extension area)
       {"\xCA\xE4", {"syu1"}},                           // 输 (simplified)
       {"\xA3\xAC", {}},                                 // full-width comma

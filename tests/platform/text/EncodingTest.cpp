@@ -24,6 +24,9 @@ const TRoundTrip ROUND_TRIPS[] = {
     {"euro in the single-byte range", "\x80", u"€", "€"},
     {"embedded zero", "a\0b"s, u"a\0b"s, "a\0b"s},
     {"low trail byte range", "\x81\x40", u"丂", "丂"},
+    // Characters GBK lacks keep their GB18030 form.
+    {"outside GBK: four bytes each", "\x97\x38\xCD\x32" "a\x94\x39\xFC\x36\x83\x36\x84\x33", u"𨋢a😀한", "𨋢a😀한"},
+    {"outside GBK: a GB18030 pair", "\xFE\x55", u"㑳", "㑳"},
 };
 
 class EncodingRoundTrip : public testing::TestWithParam<TRoundTrip> {};
@@ -64,7 +67,8 @@ const TBadGbk BAD_GBK[] = {
     {"lead byte then 0x7F", "\x81\x7F", u"\uFFFD\x7F"},
     {"truncated at the end", "\xC4\xE3\xBA", u"你\uFFFD"},
     {"lone 0xFF", "a\xFF" "b", u"a\uFFFDb"},
-    {"unassigned pair is one replacement", "\xD7\xFA" "z", u"\uFFFDz"},
+    {"a user-defined pair keeps its private-use character", "\xD7\xFA" "z", u"\uE810z"},
+    {"a four-byte form cut short", "\x97\x38\xCD", u"\uFFFD" "8\uFFFD"},
     {"lead byte then 0xFF", "\xC4\xFF" "x", u"\uFFFD\uFFFDx"},
 };
 
@@ -101,11 +105,9 @@ TEST(Encoding, UnpairedSurrogates) {
   EXPECT_EQ(Utf16ToGbk(lone), "a?b?");
 }
 
-TEST(Encoding, CharactersWithoutGbkFormBecomeQuestionMarks) {
-  EXPECT_EQ(Utf16ToGbk(u"x\U0001F600y"), "x?y");  // one mark for the whole surrogate pair
-  EXPECT_EQ(Utf16ToGbk(u"한\u4E2D"), "?\xD6\xD0");
-  EXPECT_EQ(Utf8ToGbk("\xF0\x9F\x98\x80!"), "?!");
+TEST(Encoding, OnlyIllFormedTextBecomesQuestionMarks) {
   EXPECT_EQ(Utf8ToGbk("\xE4\xBD" "A"), "?A");
+  EXPECT_EQ(Utf8ToGbk("\xED\xA0\x80!"), "???!");
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ const TBoundaries CASES[] = {
     {"lead then a letter is a pair", "\xC4" "A\xBA\xC3", {0, 2, 4}},
     {"ascii trail byte", "\x81\x41\x81", {0, 2, 3}},
     {"0x80 is a trail and a character", "\x80\xC4\x80", {0, 1, 3}},
+    // GB18030 four-byte characters (𨋢, 😀) among pairs and digits.
+    {"four-byte characters", "\xC4\xE3\x97\x38\xCD\x32" "1\x94\x39\xFC\x36", {0, 2, 6, 7, 11}},
+    {"a digit after a lead byte of a pair", "\xB0\xA1\x95\x33\xDD", {0, 2, 3, 4, 5}},
+    {"four-byte after a lead-range trail", "a\xB0\xA1\x97\x38\xCD\x32", {0, 1, 3, 7}},
 };
 
 class GbkBoundaries : public testing::TestWithParam<TBoundaries> {};

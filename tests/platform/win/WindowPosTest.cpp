@@ -48,14 +48,14 @@ TEST_F(WindowPos, TopMostWindowsStayAboveTheOthers) {
   HWND topMost = TopLevel({0, 0, 100, 100}, WS_POPUP | WS_VISIBLE, nullptr, WS_EX_TOPMOST);
   HWND b = TopLevel({0, 0, 100, 100});
   const auto& order = Driver.System().Tree().TopLevels();
-  EXPECT_EQ(order, (std::vector<HWND>{topMost, b, a}));
+  EXPECT_EQ(order, (TWindowList{topMost, b, a}));
   SetForegroundWindow(a);
-  EXPECT_EQ(order, (std::vector<HWND>{topMost, a, b}));
+  EXPECT_EQ(order, (TWindowList{topMost, a, b}));
   SetWindowPos(b, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  EXPECT_EQ(order, (std::vector<HWND>{b, topMost, a}));
+  EXPECT_EQ(order, (TWindowList{b, topMost, a}));
   EXPECT_TRUE(GetWindowLong(b, GWL_EXSTYLE) & WS_EX_TOPMOST);
   SetWindowPos(b, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  EXPECT_EQ(order, (std::vector<HWND>{topMost, b, a}));
+  EXPECT_EQ(order, (TWindowList{topMost, b, a}));
   // The display stacks its native windows the same way (bottom first).
   EXPECT_EQ(Driver.Display().StackingOrder(), (std::vector<HWND>{a, b, topMost}));
 }
@@ -65,7 +65,7 @@ TEST_F(WindowPos, OwnedWindowsStayAboveTheirOwner) {
   HWND owned = CreateWindowEx(0, WS_POPUP | WS_VISIBLE, {0, 0, 50, 50}, 0, owner, Log.Recorder());
   HWND other = TopLevel({0, 0, 100, 100});
   SetForegroundWindow(owner);
-  EXPECT_EQ(Driver.System().Tree().TopLevels(), (std::vector<HWND>{owned, owner, other}));
+  EXPECT_EQ(Driver.System().Tree().TopLevels(), (TWindowList{owned, owner, other}));
   EXPECT_EQ(GetWindow(owned, GW_OWNER), owner);
 }
 

@@ -3,16 +3,16 @@
 // reading for it; sources are asked in order of trust.
 const { cleanReadings } = require('./jyutping');
 
-// characters: [{ bytes, char }]; sources: [{ name, lookup(char) -> string[] }].
-// Returns { entries: [{ bytes, char, readings, source }], perSource: { name: count } }.
+// characters: [{ char, ... }]; sources: [{ name, lookup(char) -> string[] }].
+// Returns { entries: [{ ...character, readings, source }], perSource: { name: count } }.
 function chooseReadings(characters, sources) {
   const perSource = Object.fromEntries(sources.map((source) => [source.name, 0]));
   const entries = [];
-  for (const { bytes, char } of characters) {
+  for (const character of characters) {
     for (const source of sources) {
-      const readings = cleanReadings(source.lookup(char));
+      const readings = cleanReadings(source.lookup(character.char));
       if (readings.length > 0) {
-        entries.push({ bytes, char, readings, source: source.name });
+        entries.push({ ...character, readings, source: source.name });
         perSource[source.name]++;
         break;
       }

@@ -1,19 +1,41 @@
 'use strict';
-// The three sources of readings, each a function from a character to its
-// readings, most likely first (an empty list when the source lacks it):
-// - to-jyutping's per-character candidate lists, already ordered by likelihood;
-// - rime-cantonese's character list, ordered by its weights, highest first;
+// The three sources of readings. Each is { lookup(char) -> readings most
+// likely first (empty when the source lacks the character), characters() ->
+// the characters it knows }:
+// - rime-cantonese's character list, ordered by its weights, highest first; a
+//   reading without a weight is the character's main one, and one weighted 0%
+//   (practically unused) comes last;
+// - to-jyutping's per-character candidate lists, already ordered by likelihood
+//   (it cannot list its characters: the ideograph blocks are asked one by one);
 // - Unihan's kCantonese, one reading per character.
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 
+// CJK Unified Ideographs with extensions A to H, and the compatibility block.
+const IDEOGRAPH_BLOCKS = [[0x3400, 0x4dbf], [0x4e00, 0x9fff], [0xf900, 0xfaff], [0x20000, 0x323af]];
+
 function toJyutpingSource() {
   const { getJyutpingCandidates } = require('to-jyutping');
-  return (char) => {
+  const lookup = (char) => {
     const [entry] = getJyutpingCandidates(char);
     return entry ? entry[1] : [];
   };
+  const characters = () => {
+    const known = [];
+    for (const [first, last] of IDEOGRAPH_BLOCKS) {
+      for (let codePoint = first; codePoint <= last; codePoint++) {
+        const char = String.fromCodePoint(codePoint);
+        if (lookup(char).length > 0) known.push(char);
+      }
+    }
+    return known;
+  };
+  return { lookup, characters };
+}
+
+function mapSource(readings) {
+  return { lookup: (char) => readings.get(char) ?? [], characters: () => [...readings.keys()] };
 }
 
 // A weight of "5%" is 5; a line without a weight is the character's usual
@@ -49,8 +71,7 @@ function parseRimeCharacters(text) {
 }
 
 function rimeSource(file) {
-  const readings = parseRimeCharacters(fs.readFileSync(file, 'utf8'));
-  return (char) => readings.get(char) ?? [];
+  return mapSource(parseRimeCharacters(fs.readFileSync(file, 'utf8')));
 }
 
 // Parses Unihan_Readings.txt text: "U+XXXX<TAB>kCantonese<TAB>reading ...".
@@ -77,8 +98,7 @@ function readUnihanReadings(folder) {
 }
 
 function unihanSource(folder) {
-  const readings = parseUnihanCantonese(readUnihanReadings(folder));
-  return (char) => readings.get(char) ?? [];
+  return mapSource(parseUnihanCantonese(readUnihanReadings(folder)));
 }
 
 module.exports = {

@@ -233,3 +233,8 @@ bool THeadlessDisplay::ModifyTrayIcon(uint32_t id, const TIconImage* icon, const
 }
 
 bool THeadlessDisplay::RemoveTrayIcon(uint32_t id) { return FTray.erase(id) > 0; }
+
+bool THeadlessDisplay::AnimateCursor(const std::vector<TIconImage>& steps, const std::vector<uint32_t>& stepMs) {
+  FCursorAnimations.push_back({steps, stepMs});
+  return false;
+}

@@ -58,6 +58,9 @@ public:
   TPoint CursorPos() const override { return FCursor; }
   void SetMouseCapture(bool captured) override { FCaptured = captured; }
   void SetCursorImage(const TIconImage& image) override { FCursorImage = image; }
+  // Recorded, then refused: the core steps the frames on the clock tests move,
+  // so the shown image stays observable.
+  bool AnimateCursor(const std::vector<TIconImage>& steps, const std::vector<uint32_t>& stepMs) override;
   void StartTextInput(const TRect& caretScreen) override { FTextInput = caretScreen; }
   void StopTextInput() override { FTextInput.reset(); }
   std::optional<std::u16string> ClipboardText() const override { return FClipboard; }
@@ -98,6 +101,12 @@ public:
   HWND ActiveNativeWindow() const { return FActive; }
   bool IsMouseCaptured() const { return FCaptured; }
   const TIconImage& CursorImage() const { return FCursorImage; }
+  // Every animated cursor offered to the display to run by itself, in order.
+  struct TCursorAnimation {
+    std::vector<TIconImage> Steps;
+    std::vector<uint32_t> StepMs;
+  };
+  const std::vector<TCursorAnimation>& CursorAnimations() const { return FCursorAnimations; }
   const std::optional<TRect>& TextInputArea() const { return FTextInput; }
   const std::map<uint32_t, TTrayIcon>& TrayIcons() const { return FTray; }
 
@@ -122,6 +131,7 @@ private:
   TPoint FCursor;
   bool FCaptured = false;
   TIconImage FCursorImage;
+  std::vector<TCursorAnimation> FCursorAnimations;
   std::optional<TRect> FTextInput;
   std::optional<std::u16string> FClipboard;
   std::map<HWND, TNativeWindow> FWindows;

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlDisplay.h"
 
 #include "platform/backend/sdl/SdlError.h"
+#include "platform/backend/sdl/X11AnimatedCursor.h"
 #include "platform/backend/sdl/X11Connection.h"
 #include "platform/backend/sdl/X11ScreenCapture.h"
 #include "platform/backend/sdl/X11Tray.h"
@@ -114,6 +115,10 @@ void TSdlDisplay::SetMouseCapture(bool captured) {
 }
 
 void TSdlDisplay::SetCursorImage(const TIconImage& image) { FCursors.Select(image); }
+
+bool TSdlDisplay::AnimateCursor(const std::vector<TIconImage>& steps, const std::vector<uint32_t>& stepMs) {
+  return FX11 && ShowX11AnimatedCursor(FX11->Display(), FWindows.SdlWindows(), steps, stepMs);
+}
 
 void TSdlDisplay::StartTextInput(const TRect& caretScreen) {
   // SDL places the input method's window relative to the focused window.

@@ -1,8 +1,8 @@
 // TSdlDisplay: the backend that shows the core's windows on the desktop
 // through SDL2 (X11 or Wayland). One borderless SDL window per native window;
 // our frame paints caption and borders. On X11, Xlib adds what SDL lacks:
-// window shapes, raising without focus, screen capture and the
-// notification-area icon; elsewhere these quietly do nothing (no shape, an
+// window shapes, raising without focus, screen capture, animated cursors the
+// server runs by itself and the notification-area icon; elsewhere these quietly do nothing (no shape, an
 // empty capture, no tray icon).
 //
 // Construction throws ENoDisplayError when there is no window system to talk
@@ -51,6 +51,8 @@ public:
   TPoint CursorPos() const override;
   void SetMouseCapture(bool captured) override;
   void SetCursorImage(const TIconImage& image) override;
+  // On X11 the server runs it (see X11AnimatedCursor.h); elsewhere false.
+  bool AnimateCursor(const std::vector<TIconImage>& steps, const std::vector<uint32_t>& stepMs) override;
   void StartTextInput(const TRect& caretScreen) override;
   void StopTextInput() override;
 

@@ -18,6 +18,7 @@ public:
   TSdlNativeWindow& operator=(const TSdlNativeWindow&) = delete;
 
   HWND Handle() const { return FHandle; }
+  SDL_Window* SdlWindow() const { return FWindow; }
   uint32_t SdlId() const;  // SDL's window id, as events name the window
   TPoint Position() const;  // where the window is on the screen now
 

@@ -27,3 +27,9 @@ TSdlNativeWindow* TSdlWindowTable::FindBySdlId(uint32_t sdlId) const {
   auto found = FHandleBySdlId.find(sdlId);
   return found == FHandleBySdlId.end() ? nullptr : Find(found->second);
 }
+
+std::vector<SDL_Window*> TSdlWindowTable::SdlWindows() const {
+  std::vector<SDL_Window*> windows;
+  for (const auto& [handle, window] : FByHandle) windows.push_back(window->SdlWindow());
+  return windows;
+}

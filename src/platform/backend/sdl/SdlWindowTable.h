@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class TSdlWindowTable {
 public:
@@ -16,6 +17,7 @@ public:
   void Remove(HWND handle);
   TSdlNativeWindow* Find(HWND handle) const;
   TSdlNativeWindow* FindBySdlId(uint32_t sdlId) const;
+  std::vector<SDL_Window*> SdlWindows() const;
 
 private:
   std::map<HWND, std::unique_ptr<TSdlNativeWindow>> FByHandle;
