@@ -1,7 +1,6 @@
 #include "controls/CustomMemo.h"
 
 #include "controls/Dressing.h"
-#include "draw/CanvasHelpers.h"
 #include "draw/LuBitmap.h"
 
 #include "platform/forms/ControlMessages.h"
@@ -14,17 +13,7 @@ DEFINE_CLASS(TLuCustomMemo)
 TLuCustomMemo::TLuCustomMemo(TComponent* owner) : TLuCustomMemo(owner, nullptr) {}
 
 TLuCustomMemo::TLuCustomMemo(TComponent* owner, const TLuScrollBarFactory& factory)
-    : TMemo(owner), FScrollBars(std::make_unique<TLuSubScrollBar>(this, factory)) {}
-
-TLuCustomMemo::~TLuCustomMemo() {
-  FScrollBars->SetControl(nullptr);
-  FScrollBars.reset();
-}
-
-void TLuCustomMemo::SetParent(TWinControl* parent) {
-  inherited::SetParent(parent);
-  if (FScrollBars) FScrollBars->SetParent(parent);
-}
+    : TLuDressedHost(owner, factory) {}
 
 void TLuCustomMemo::Change() {
   DoPaint();
@@ -49,15 +38,6 @@ void TLuCustomMemo::DoPaint() {
   ReleaseDC(Handle(), dc);
 }
 
-void TLuCustomMemo::PaintBuffer(TDC& dc, const TRect& rect) { FillRect(dc, rect, GetColor()); }
-
-void TLuCustomMemo::PaintBorder(TDC& dc, const TRect& rect) { PaintClassicDressBorder(dc, rect); }
-
-void TLuCustomMemo::WndProc(TMessage& message) {
-  if (FScrollBars) FScrollBars->SubWndProc(message);
-  inherited::WndProc(message);
-}
-
 void TLuCustomMemo::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
@@ -65,26 +45,11 @@ void TLuCustomMemo::Dispatch(TMessage& message) {
       // Only a paint of the window itself; one into a given context is a render already.
       if (message.WParam == 0) DoPaint();
       return;
-    case WM_ERASEBKGND:
-      if (auto dc = reinterpret_cast<TDC*>(message.WParam)) {
-        PaintBuffer(*dc, DressEraseRect({GetWidth(), GetHeight()}));
-        message.Result = 1;
-        return;
-      }
-      break;
     case WM_NCPAINT:
       inherited::Dispatch(message);
-      PaintDressNonClient(*this, GetBorderStyle() == bsNone, [this](TDC& dc, const TRect& r) { PaintBorder(dc, r); });
+      PaintNonClient();
       message.Result = 0;
       return;
-    case CM_ENABLEDCHANGED:  // the border shows the state too
-      inherited::Dispatch(message);
-      return RedrawDressed(*this);
-    case CM_MOUSEENTER:
-    case CM_MOUSELEAVE:
-      inherited::Dispatch(message);
-      FHovered = message.Msg == CM_MOUSEENTER;
-      return FHovered ? MouseEnter() : MouseLeave();
     case CN_CTLCOLOREDIT:
     case CN_CTLCOLORSTATIC:
       inherited::Dispatch(message);

@@ -11,42 +11,28 @@
 // background boxes of their own.
 #pragma once
 
-#include "controls/SubScrollBar.h"
+#include "controls/DressedHost.h"
 
 #include "platform/controls/Memo.h"
 
-#include <memory>
+extern template class TLuDressedHost<TMemo>;
 
-class TLuCustomMemo : public TMemo {
-  DECLARE_CLASS(TLuCustomMemo, TMemo)
+class TLuCustomMemo : public TLuDressedHost<TMemo> {
+  DECLARE_CLASS(TLuCustomMemo, TLuDressedHost<TMemo>)
 
 public:
   explicit TLuCustomMemo(TComponent* owner);
-  ~TLuCustomMemo() override;
 
-  TLuSubScrollBar& ScrollBarPair() const { return *FScrollBars; }
-  bool Hovered() const { return FHovered; }
   // Renders the client area off-screen and copies it to the window.
   void DoPaint();
 
-  void SetParent(TWinControl* parent) override;
-  void WndProc(TMessage& message) override;
   void Dispatch(TMessage& message) override;
 
 protected:
   // `factory` makes the bars laid over the native ones (plain toolkit bars without one).
   TLuCustomMemo(TComponent* owner, const TLuScrollBarFactory& factory);
-
-  // The background in `rect` (client coordinates).
-  virtual void PaintBuffer(TDC& dc, const TRect& rect);
-  // The border ring in `rect` (window coordinates).
-  virtual void PaintBorder(TDC& dc, const TRect& rect);
-  virtual void MouseEnter() {}
-  virtual void MouseLeave() {}
   void Change() override;
 
 private:
-  std::unique_ptr<TLuSubScrollBar> FScrollBars;
-  bool FHovered = false;
   bool FPainting = false;
 };

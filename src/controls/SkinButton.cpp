@@ -12,8 +12,7 @@ DEFINE_CLASS(TLuSkinButton,
   PUBLISHED(TLuSkinButton, Vestrel, GetVestrel, SetVestrel))
 
 TLuSkinButton::TLuSkinButton(TComponent* owner)
-    : TLuCustomButton(owner),
-      FSkin(*this, "Button", [this](TLuSkinObject& copy) { Adopt(copy); }, [this] { Invalidate(); }) {}
+    : TLuSkinned("Button", owner) {}
 
 TLuSkinButton::~TLuSkinButton() = default;
 
@@ -60,13 +59,4 @@ void TLuSkinButton::PaintGlyph() {
 void TLuSkinButton::Loaded() {
   inherited::Loaded();
   Invalidate();
-}
-
-void TLuSkinButton::Notification(TComponent* component, TOperation operation) {
-  inherited::Notification(component, operation);
-  FSkin.Notification(component, operation);
-}
-
-void TLuSkinButton::Dispatch(TMessage& message) {
-  if (!FSkin.Dispatch(message)) inherited::Dispatch(message);
 }

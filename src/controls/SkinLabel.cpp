@@ -8,8 +8,7 @@ DEFINE_CLASS(TLuSkinLabel,
   PUBLISHED(TLuSkinLabel, Vestrel, GetVestrel, SetVestrel))
 
 TLuSkinLabel::TLuSkinLabel(TComponent* owner)
-    : TLuCustomLabel(owner),
-      FSkin(*this, "Label", [this](TLuSkinObject& copy) { Adopt(copy); }, [this] { Invalidate(); }) {}
+    : TLuSkinned("Label", owner) {}
 
 TLuSkinLabel::~TLuSkinLabel() = default;
 
@@ -41,13 +40,4 @@ void TLuSkinLabel::MouseLeave() {
 void TLuSkinLabel::Loaded() {
   inherited::Loaded();
   Invalidate();
-}
-
-void TLuSkinLabel::Notification(TComponent* component, TOperation operation) {
-  inherited::Notification(component, operation);
-  FSkin.Notification(component, operation);
-}
-
-void TLuSkinLabel::Dispatch(TMessage& message) {
-  if (!FSkin.Dispatch(message)) inherited::Dispatch(message);
 }

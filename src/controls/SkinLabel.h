@@ -6,36 +6,19 @@
 #pragma once
 
 #include "controls/CustomLabel.h"
-#include "controls/SkinBinding.h"
+#include "controls/Skinned.h"
 
-class TLuSkinLabel : public TLuCustomLabel {
-  DECLARE_CLASS(TLuSkinLabel, TLuCustomLabel)
+class TLuSkinLabel : public TLuSkinned<TLuCustomLabel> {
+  DECLARE_CLASS(TLuSkinLabel, TLuSkinned<TLuCustomLabel>)
 
 public:
   explicit TLuSkinLabel(TComponent* owner);
   ~TLuSkinLabel() override;
 
-  TLuVestrel* GetVestrel() const { return FSkin.GetVestrel(); }
-  void SetVestrel(TLuVestrel* manager) { FSkin.SetVestrel(manager); }
-  const std::string& GetSkinObject() const { return FSkin.GetSkinObject(); }
-  void SetSkinObject(const std::string& name) { FSkin.SetSkinObject(name); }
-  std::string GetVersion() const { return TLuSkinBinding::Version(); }
-  void SetVersion(const std::string&) {}
-
-  bool UseSkin() const { return FSkin.UseSkin(); }
-  TLuSkinObject* SkinCopy() const { return FSkin.Copy(); }
-
-  void Dispatch(TMessage& message) override;
-
 protected:
+  void Adopt(TLuSkinObject& copy) override;
   void PaintBuffer() override;
   void MouseEnter() override;
   void MouseLeave() override;
   void Loaded() override;
-  void Notification(TComponent* component, TOperation operation) override;
-
-private:
-  void Adopt(TLuSkinObject& copy);
-
-  TLuSkinBinding FSkin;
 };

@@ -10,20 +10,10 @@ DEFINE_CLASS(TLuSkinMemo,
   PUBLISHED(TLuSkinMemo, Vestrel, GetVestrel, SetVestrel))
 
 TLuSkinMemo::TLuSkinMemo(TComponent* owner)
-    : TLuCustomMemo(owner, [](TComponent* barOwner) { return new TLuSkinScrollBar(barOwner); }),
-      FSkin(*this, "Edit", ScrollBarPair()) {}
+    : TLuSkinned("Edit", owner, [](TComponent* barOwner) { return new TLuSkinScrollBar(barOwner); }) {}
 
 TLuSkinMemo::~TLuSkinMemo() = default;
 
 void TLuSkinMemo::PaintBorder(TDC& dc, const TRect& rect) {
   if (!FSkin.PaintBorder(dc, rect)) inherited::PaintBorder(dc, rect);
-}
-
-void TLuSkinMemo::Notification(TComponent* component, TOperation operation) {
-  inherited::Notification(component, operation);
-  FSkin.Notification(component, operation);
-}
-
-void TLuSkinMemo::Dispatch(TMessage& message) {
-  if (!FSkin.Dispatch(message)) inherited::Dispatch(message);
 }

@@ -10,8 +10,7 @@ DEFINE_CLASS(TLuSkinScrollBar,
   PUBLISHED(TLuSkinScrollBar, Vestrel, GetVestrel, SetVestrel))
 
 TLuSkinScrollBar::TLuSkinScrollBar(TComponent* owner)
-    : TLuCustomScrollBar(owner),
-      FSkin(*this, "ScrollBar", [this](TLuSkinObject& copy) { Adopt(copy); }, [this] { Invalidate(); }) {
+    : TLuSkinned("ScrollBar", owner) {
   SetBorderWidth(0);
 }
 
@@ -90,13 +89,4 @@ void TLuSkinScrollBar::DrawLeftTopTrack() {
 void TLuSkinScrollBar::DrawRightBottomTrack() {
   if (!UseSkin()) return inherited::DrawRightBottomTrack();
   FillRect(PaintDC(), GetRightBottomTrackRect(), clBtnShadow);
-}
-
-void TLuSkinScrollBar::Notification(TComponent* component, TOperation operation) {
-  inherited::Notification(component, operation);
-  FSkin.Notification(component, operation);
-}
-
-void TLuSkinScrollBar::Dispatch(TMessage& message) {
-  if (!FSkin.Dispatch(message)) inherited::Dispatch(message);
 }

@@ -10,31 +10,22 @@
 #pragma once
 
 #include "controls/CustomScrollBar.h"
-#include "controls/SkinBinding.h"
+#include "controls/Skinned.h"
 
-class TLuSkinScrollBar : public TLuCustomScrollBar {
-  DECLARE_CLASS(TLuSkinScrollBar, TLuCustomScrollBar)
+class TLuSkinScrollBar : public TLuSkinned<TLuCustomScrollBar> {
+  DECLARE_CLASS(TLuSkinScrollBar, TLuSkinned<TLuCustomScrollBar>)
 
 public:
   explicit TLuSkinScrollBar(TComponent* owner);
   ~TLuSkinScrollBar() override;
 
-  TLuVestrel* GetVestrel() const { return FSkin.GetVestrel(); }
-  void SetVestrel(TLuVestrel* manager) { FSkin.SetVestrel(manager); }
-  const std::string& GetSkinObject() const { return FSkin.GetSkinObject(); }
-  void SetSkinObject(const std::string& name) { FSkin.SetSkinObject(name); }
-  std::string GetVersion() const { return TLuSkinBinding::Version(); }
-  void SetVersion(const std::string&) {}
-
-  bool UseSkin() const { return FSkin.UseSkin(); }
-  TLuSkinObject* SkinCopy() const { return FSkin.Copy(); }
   // The skin state a part draws in now.
   TLuState PartState(TLuScrollPart part) const;
 
   int GetBtnSize() const override;
-  void Dispatch(TMessage& message) override;
 
 protected:
+  void Adopt(TLuSkinObject& copy) override;
   void DrawLeftTopBtn() override;
   void DrawRightBottomBtn() override;
   void DrawLeftTopTrack() override;
@@ -42,13 +33,9 @@ protected:
   void DrawSlider() override;
   void DrawBackground() override;
   void DrawBorder() override;
-  void Notification(TComponent* component, TOperation operation) override;
 
 private:
-  void Adopt(TLuSkinObject& copy);
   // The first of `names` the copy holds, or null.
   TLuSkinObject* Piece(std::initializer_list<std::string_view> names) const;
   void DrawPiece(TLuSkinObject* piece, const TRect& bounds, TLuState state);
-
-  TLuSkinBinding FSkin;
 };

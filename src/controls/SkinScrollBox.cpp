@@ -10,20 +10,10 @@ DEFINE_CLASS(TLuSkinScrollBox,
   PUBLISHED(TLuSkinScrollBox, Vestrel, GetVestrel, SetVestrel))
 
 TLuSkinScrollBox::TLuSkinScrollBox(TComponent* owner)
-    : TLuCustomScrollBox(owner, [](TComponent* barOwner) { return new TLuSkinScrollBar(barOwner); }),
-      FSkin(*this, "ScrollBox", ScrollBarPair()) {}
+    : TLuSkinned("ScrollBox", owner, [](TComponent* barOwner) { return new TLuSkinScrollBar(barOwner); }) {}
 
 TLuSkinScrollBox::~TLuSkinScrollBox() = default;
 
 void TLuSkinScrollBox::PaintBorder(TDC& dc, const TRect& rect) {
   if (!FSkin.PaintBorder(dc, rect)) inherited::PaintBorder(dc, rect);
-}
-
-void TLuSkinScrollBox::Notification(TComponent* component, TOperation operation) {
-  inherited::Notification(component, operation);
-  FSkin.Notification(component, operation);
-}
-
-void TLuSkinScrollBox::Dispatch(TMessage& message) {
-  if (!FSkin.Dispatch(message)) inherited::Dispatch(message);
 }

@@ -5,7 +5,6 @@
 #include "SkinControlsFixture.h"
 #include "ScrollTestSkin.h"
 
-#include "controls/SkinControls.h"
 #include "controls/SkinMemo.h"
 #include "controls/SkinScrollBar.h"
 #include "controls/SkinScrollBox.h"
@@ -13,13 +12,10 @@
 #include "skin/SkinMessages.h"
 
 #include "platform/controls/Panel.h"
-#include "platform/forms/Layout.h"
-#include "platform/framework/ClassRegistry.h"
 #include "platform/gfx/SystemColors.h"
 #include "platform/win/SystemMetrics.h"
 #include "platform/win/WinApi.h"
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -279,15 +275,7 @@ TEST_F(TDressedControlsTest, HoldersFollowTheHostsVisibilityAndGoWithIt) {
 }
 
 TEST_F(TDressedControlsTest, ALayoutNamesTheMemoScrollBoxAndScrollBarWithTheirSkinProperties) {
-  RegisterSkinControls();
-  RegisterClasses({&TLuVestrel::StaticClass()});
-  std::filesystem::path file = TestOutputFolder() / "dressed-layout-test.kskn";
-  Manager->Source()->SaveToFile(file.string());
-  std::string layout = R"(object Form: TForm
-  object LuVestrel1: TLuVestrel
-    SkinFile = ')" + file.string() + R"('
-  end
-  object Memo1: TLuSkinMemo
+  TForm* root = ReadSkinnedLayout(*Manager, "dressed-layout-test.kskn", R"(  object Memo1: TLuSkinMemo
     Left = 10
     Top = 10
     Width = 150
@@ -315,10 +303,7 @@ TEST_F(TDressedControlsTest, ALayoutNamesTheMemoScrollBoxAndScrollBarWithTheirSk
     Position = 20
     Vestrel = LuVestrel1
   end
-end
-)";
-  auto* root = App->CreateForm<TForm>();
-  ReadFormLayout(*root, layout);
+)");
   auto* memo = dynamic_cast<TLuSkinMemo*>(root->FindComponent("Memo1"));
   auto* box = dynamic_cast<TLuSkinScrollBox*>(root->FindComponent("ScrollBox1"));
   auto* bar = dynamic_cast<TLuSkinScrollBar*>(root->FindComponent("Bar1"));

@@ -4,14 +4,11 @@
 
 #include "skin/objects/BitmapObjects.h"
 
-#include "draw/LuBitmap.h"
-
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr int Cell = 4;
 // Cells of the bitmap "scroll", left to right.
 constexpr COLORREF Cells[] = {BarFrame,      ArrowNormal,  ArrowHot,  ArrowPressed, ArrowDisabled,
                               SliderNormal,  SliderHot,    SliderPressed, EditFrame, BoxFrame, FrameDisabled};
@@ -22,14 +19,7 @@ int CellOf(COLORREF color) {
   return 0;
 }
 
-void Link(TLuBitmapLink& link, COLORREF color) {
-  int cell = CellOf(color);
-  link.SetName("scroll");
-  link.SetLeft(cell * Cell);
-  link.SetTop(0);
-  link.SetRight(cell * Cell + Cell);
-  link.SetBottom(Cell);
-}
+void Link(TLuBitmapLink& link, COLORREF color) { LinkCell(link, "scroll", CellOf(color)); }
 
 TLuBitmapObject* Frame(const std::string& name, int width, int height) {
   auto* frame = new TLuBitmapObject(nullptr);
@@ -87,12 +77,7 @@ std::unique_ptr<TLuSkinObject> MakeDressing(TLuSkinSource& source, const std::st
 }  // namespace
 
 void AddScrollTestSkin(TLuSkinSource& source) {
-  auto bitmap = std::make_unique<TLuBitmap>();
-  bitmap->SetName("scroll");
-  bitmap->SetSize(Cell * int(std::size(Cells)), Cell);
-  for (int i = 0; i < int(std::size(Cells)); ++i)
-    bitmap->FillRect({i * Cell, 0, i * Cell + Cell, Cell}, PixelFromColorRef(Cells[i]));
-  source.Bitmaps().Add(std::move(bitmap));
+  AddCellBitmap(source, "scroll", Cells);
   source.Add(MakeScrollBar(source));
   source.Add(MakeDressing(source, "Edit", EditBack, EditFrame));
   source.Add(MakeDressing(source, "ScrollBox", BoxBack, BoxFrame));

@@ -5,13 +5,10 @@
 #include "TestSkin.h"
 
 #include "controls/SkinButton.h"
-#include "controls/SkinControls.h"
 #include "controls/SkinLabel.h"
 #include "skin/SkinMessages.h"
 
-#include "platform/forms/Layout.h"
 #include "platform/gfx/SystemColors.h"
-#include "platform/framework/ClassRegistry.h"
 
 #include <string>
 #include <vector>
@@ -136,15 +133,7 @@ TEST_F(TSkinBindingTest, AManagerGoingAwayIsForgotten) {
 }
 
 TEST_F(TSkinBindingTest, ALayoutNamesSkinnedControlsWithTheirSkinProperties) {
-  RegisterSkinControls();
-  RegisterClasses({&TLuVestrel::StaticClass()});
-  std::filesystem::path file = TestOutputFolder() / "layout-test.kskn";
-  Manager->Source()->SaveToFile(file.string());
-  std::string layout = R"(object Form: TForm
-  object LuVestrel1: TLuVestrel
-    SkinFile = ')" + file.string() + R"('
-  end
-  object Go: TLuSkinButton
+  TForm* root = ReadSkinnedLayout(*Manager, "layout-test.kskn", R"(  object Go: TLuSkinButton
     Left = 10
     Top = 150
     Width = 90
@@ -163,10 +152,7 @@ TEST_F(TSkinBindingTest, ALayoutNamesSkinnedControlsWithTheirSkinProperties) {
     Layout = tlCenter
     Vestrel = LuVestrel1
   end
-end
-)";
-  auto* root = App->CreateForm<TForm>();
-  ReadFormLayout(*root, layout);
+)");
   auto* go = dynamic_cast<TLuSkinButton*>(root->FindComponent("Go"));
   auto* prompt = dynamic_cast<TLuSkinLabel*>(root->FindComponent("Prompt"));
   ASSERT_TRUE(go && prompt);

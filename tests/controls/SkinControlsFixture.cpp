@@ -2,7 +2,11 @@
 
 #include "controls/ControlHook.h"
 #include "controls/SharedBuffer.h"
+#include "controls/SkinControls.h"
+#include "skin/manager/Vestrel.h"
 
+#include "platform/forms/Layout.h"
+#include "platform/framework/ClassRegistry.h"
 #include "platform/gfx/Color.h"
 
 #include <cstdlib>
@@ -22,6 +26,18 @@ TSkinControlsTest::~TSkinControlsTest() {
   // Both belong to the window system that goes with this test.
   FreeHookList();
   FreeSharedBuffer();
+}
+
+TForm* TSkinControlsTest::ReadSkinnedLayout(TLuVestrel& manager, const std::string& skinFile,
+                                            const std::string& objects) {
+  RegisterSkinControls();
+  RegisterClasses({&TLuVestrel::StaticClass()});
+  std::filesystem::path file = TestOutputFolder() / skinFile;
+  manager.Source()->SaveToFile(file.string());
+  auto* root = App->CreateForm<TForm>();
+  ReadFormLayout(*root, "object Form: TForm\n  object LuVestrel1: TLuVestrel\n    SkinFile = '" + file.string() +
+                            "'\n  end\n" + objects + "end\n");
+  return root;
 }
 
 void TSkinControlsTest::TearDown() {

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+class TLuVestrel;
+
 class TSkinControlsTest : public ::testing::Test {
 protected:
   TSkinControlsTest();
@@ -39,6 +41,9 @@ protected:
   static COLORREF ColorAt(const TSurface& shot, const TControl& control, int x, int y);
   // The control's whole area as the screen shows it.
   TSurface Picture(const TControl& control);
+  // A new form read from a layout: a manager LuVestrel1 loading `manager`'s
+  // skin (saved to the test output folder as `skinFile`), then `objects`.
+  TForm* ReadSkinnedLayout(TLuVestrel& manager, const std::string& skinFile, const std::string& objects);
 
   THeadlessDriver Driver;
   std::unique_ptr<TScreen> ScreenObject;

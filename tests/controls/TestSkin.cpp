@@ -11,15 +11,7 @@ constexpr int Cell = 4;
 // Cells of the bitmap "states", left to right.
 constexpr COLORREF Cells[] = {FaceNormal, FaceHot, FacePressed, FaceFocused, FaceDisabled};
 
-TKColor Opaque(COLORREF c) { return PixelFromColorRef(c); }
-
-void Link(TLuBitmapLink& link, int cell) {
-  link.SetName("states");
-  link.SetLeft(cell * Cell);
-  link.SetTop(0);
-  link.SetRight(cell * Cell + Cell);
-  link.SetBottom(Cell);
-}
+void Link(TLuBitmapLink& link, int cell) { LinkCell(link, "states", cell); }
 
 std::unique_ptr<TFont> Font(COLORREF color) {
   auto font = std::make_unique<TFont>();
@@ -69,13 +61,26 @@ std::unique_ptr<TLuSkinObject> MakeLabel() {
 
 }  // namespace
 
+void AddCellBitmap(TLuSkinSource& source, const std::string& name, std::span<const COLORREF> colors) {
+  auto bitmap = std::make_unique<TLuBitmap>();
+  bitmap->SetName(name);
+  bitmap->SetSize(Cell * int(colors.size()), Cell);
+  for (int i = 0; i < int(colors.size()); ++i)
+    bitmap->FillRect({i * Cell, 0, i * Cell + Cell, Cell}, PixelFromColorRef(colors[i]));
+  source.Bitmaps().Add(std::move(bitmap));
+}
+
+void LinkCell(TLuBitmapLink& link, const std::string& name, int cell) {
+  link.SetName(name);
+  link.SetLeft(cell * Cell);
+  link.SetTop(0);
+  link.SetRight(cell * Cell + Cell);
+  link.SetBottom(Cell);
+}
+
 void FillTestSkin(TLuSkinSource& source) {
   source.Clear();
-  auto bitmap = std::make_unique<TLuBitmap>();
-  bitmap->SetName("states");
-  bitmap->SetSize(Cell * int(std::size(Cells)), Cell);
-  for (int i = 0; i < int(std::size(Cells)); ++i) bitmap->FillRect({i * Cell, 0, i * Cell + Cell, Cell}, Opaque(Cells[i]));
-  source.Bitmaps().Add(std::move(bitmap));
+  AddCellBitmap(source, "states", Cells);
   source.Add(MakeButton(source));
   source.Add(MakeLabel());
 }

@@ -9,6 +9,10 @@
 #include "platform/gfx/Color.h"
 
 #include <memory>
+#include <span>
+#include <string>
+
+class TLuBitmapLink;
 
 // Face colours by button state.
 inline constexpr COLORREF FaceNormal = RGB(200, 220, 255);
@@ -26,6 +30,13 @@ inline constexpr COLORREF TextDisabled = RGB(128, 128, 128);
 inline constexpr COLORREF LabelBack = RGB(250, 240, 200);
 inline constexpr COLORREF LabelText = RGB(0, 0, 128);
 inline constexpr COLORREF LabelHotText = RGB(220, 0, 0);
+
+// The test skins draw from bitmaps of solid-colour cells in a row, so they
+// need no picture files. Adds the bitmap `name` to `source`, one cell per
+// colour, left to right.
+void AddCellBitmap(TLuSkinSource& source, const std::string& name, std::span<const COLORREF> colors);
+// Points `link` at cell `cell` of the bitmap `name`.
+void LinkCell(TLuBitmapLink& link, const std::string& name, int cell);
 
 // Fills `source` with the test skin (replacing what it holds).
 void FillTestSkin(TLuSkinSource& source);
