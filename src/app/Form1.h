@@ -3,8 +3,9 @@
 // are bound to them by name.
 //
 // - FormCreate connects the dictionary cantoneseDictionary.db in the program
-//   folder and reads its readings into memory, loads the row pictures play.bmp and mouseover.bmp from there and
-//   registers the animated cursor drum.ani (from the current folder) as crDrum.
+//   folder and reads its readings into memory, loads the row pictures play.bmp
+//   and mouseover.bmp from there and registers the animated cursor drum.ani
+//   (from the current folder) as crDrum.
 //   The first failing step raises; the rest is skipped.
 // - Ctrl+Enter converts (Button1Click), Ctrl+K or Ctrl+keypad plus clears the
 //   memos (Button2Click), Ctrl+P or Ctrl+F1 plays all (Button3Click),
@@ -34,13 +35,14 @@
 
 #include "app/DataComponents.h"
 #include "app/MediaPlayerControl.h"
+#include "app/ReadingIndex.h"
 #include "controls/SkinButton.h"
 #include "controls/SkinLabel.h"
 #include "controls/SkinMemo.h"
 #include "controls/SkinScrollBox.h"
 #include "frame/SkinForm.h"
 #include "skin/manager/Vestrel.h"
-#include "app/ReadingIndex.h"
+
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/Panel.h"
@@ -115,19 +117,8 @@ public:
 
 private:
   void BindLayoutComponents();
-//   memos (Button2Click), Ctrl+P or Ctrl+F1 plays all (Button3Click),
-//   Ctrl+PageUp and Ctrl+PageDown step the skin's hue (saved for the next
-//   start, see Settings.h); the key still reaches the focused control afterwards.
-// - The layout's skin manager LuVestrel1 loads "elegant99.mskn" (current
-//   folder, then program folder) while the layout is read: a missing file
-//   leaves every control plain, an unreadable one stops the window's creation.
-//   The saved hue is applied before the window first shows.
-// - Button1Click walks Memo1's 8-bit text, looks every double-byte character
-//   (and every character GBK lacks, in its four-byte form) up in the
-//   dictionary's in-memory index, writes each one followed by its readings
-//   (each with a blank) as the one line of Memo2, builds one row per reading
-//   in ScrollBox1 and records the reading's sound file
-//   "<program folder>sound/<reading>.wav".
+  void ApplySavedHue();
+  void FreeRows();
   void HandleShortcut(WORD key, unsigned shift);
   // The dictionary's readings in memory (read when the connection opens).
   const TReadingIndex& Readings();

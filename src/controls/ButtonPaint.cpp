@@ -47,7 +47,7 @@ void TLuCustomButton::PaintFace() {
 }
 
 void TLuCustomButton::DrawCaption(TDC& dc, const TFont& font, TColor color, int dx, int dy) const {
-  unsigned flags = FWordWrap ? DT_WORDBREAK : 0;
+  unsigned flags = FWordWrap ? unsigned(DT_WORDBREAK) : 0u;
   dc.SelectFont(font.Handle());
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(COLORREF(color));
