@@ -115,19 +115,9 @@ public:
 
 private:
   void BindLayoutComponents();
-//   memos (Button2Click), Ctrl+P or Ctrl+F1 plays all (Button3Click),
-//   Ctrl+PageUp and Ctrl+PageDown step the skin's hue (saved for the next
-//   start, see Settings.h); the key still reaches the focused control afterwards.
-// - The layout's skin manager LuVestrel1 loads "elegant99.mskn" (current
-//   folder, then program folder) while the layout is read: a missing file
-//   leaves every control plain, an unreadable one stops the window's creation.
-//   The saved hue is applied before the window first shows.
-// - Button1Click walks Memo1's 8-bit text, looks every double-byte character
-//   (and every character GBK lacks, in its four-byte form) up in the
-//   dictionary's in-memory index, writes each one followed by its readings
-//   (each with a blank) as the one line of Memo2, builds one row per reading
-//   in ScrollBox1 and records the reading's sound file
-//   "<program folder>sound/<reading>.wav".
+  void ApplySavedHue();
+  // Frees the rows, the newest first.
+  void FreeRows();
   void HandleShortcut(WORD key, unsigned shift);
   // The dictionary's readings in memory (read when the connection opens).
   const TReadingIndex& Readings();
