@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 
-#include "app/ProgramFolder.h"
 #include "platform/forms/Layout.h"
 #include "platform/forms/Screen.h"
+#include "platform/framework/ProgramFolder.h"
 #include "platform/framework/Published.h"
 #include "platform/image/AnimatedCursor.h"
 #include "platform/image/ImageError.h"

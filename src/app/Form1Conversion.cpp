@@ -1,9 +1,9 @@
 // TForm1: the conversion of Memo1's text into characters with their readings.
 #include "app/Form1.h"
 
-#include "app/ProgramFolder.h"
 #include "platform/db/DatabaseConnection.h"
 #include "platform/forms/Screen.h"
+#include "platform/framework/ProgramFolder.h"
 #include "platform/text/GbkCharacters.h"
 
 #include <filesystem>

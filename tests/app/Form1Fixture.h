@@ -7,9 +7,9 @@
 #include "ProgramFixture.h"
 
 #include "app/KelvaroSession.h"
-#include "app/ProgramFolder.h"
 #include "platform/backend/headless/HeadlessDriver.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/framework/ProgramFolder.h"
 #include "platform/media/RecordingAudioDevice.h"
 
 #include <gtest/gtest.h>

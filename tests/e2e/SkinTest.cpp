@@ -89,7 +89,7 @@ TEST_F(SkinTest, WithoutASkinFileEveryElementIsPlain) {
     TLines Settings;
     std::string File;
   } cases[] = {
-      {"the layout's skin missing from both folders", {}, Program.Folder() + "elegant99.mskn"},
+      {"the layout's skin missing from both folders", {}, "elegant99.mskn"},
       {"an empty --skin", {"--skin", ""}, ""},
   };
   for (const auto& c : cases) {

@@ -4,29 +4,17 @@
 // 1 when one could not be (the reason on standard error), 2 for a malformed
 // command line.
 #include "app/Form1.h"
-#include "app/ProgramFolder.h"
 #include "app/drive/DriveArguments.h"
 #include "app/drive/KelvaroDriver.h"
+#include "platform/framework/ProgramFolder.h"
 
 #include <filesystem>
 #include <iostream>
-#include <optional>
-#include <system_error>
-
-// The skin manager looks for the layout's skin in the current folder and then
-// beside the running executable, which is not the program folder the driver
-// may have been given: the driver looks in the same two places for it.
-static std::optional<std::string> SkinFileFor(const TDriveCommand& command) {
-  if (command.Skin || command.ProgramDir.empty()) return command.Skin;
-  std::error_code error;
-  if (std::filesystem::is_regular_file(LayoutSkinFileName, error)) return LayoutSkinFileName;
-  return ProgramFolder() + LayoutSkinFileName;
-}
 
 static void Prepare(const TDriveCommand& command) {
   if (!command.ProgramDir.empty()) SetProgramFolder(std::filesystem::absolute(command.ProgramDir).string());
   if (!command.Cwd.empty()) std::filesystem::current_path(command.Cwd);
-  SetLayoutSkinFile(SkinFileFor(command));
+  SetLayoutSkinFile(command.Skin);
 }
 
 int main(int argc, char** argv) {

@@ -1,5 +1,7 @@
 #include "skin/source/SkinFiles.h"
 
+#include "platform/framework/Exceptions.h"
+#include "platform/framework/ProgramFolder.h"
 #include "platform/framework/Stream.h"
 
 #include <filesystem>
@@ -15,11 +17,13 @@ bool IsFile(const fs::path& path) {
   return fs::is_regular_file(path, error);
 }
 
-std::optional<fs::path> ProgramFolder() {
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (error) return std::nullopt;
-  return executable.parent_path();
+// A program that cannot name its own folder just has no skins there.
+std::optional<fs::path> ProgramFolderIfKnown() {
+  try {
+    return fs::path(ProgramFolder());
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -28,7 +32,7 @@ std::optional<std::string> LocateSkinFile(const std::string& name) {
   if (name.empty()) return std::nullopt;
   if (IsFile(name)) return name;
   if (name.size() >= 2 && name[1] == ':') return std::nullopt;
-  const std::optional<fs::path> folder = ProgramFolder();
+  const std::optional<fs::path> folder = ProgramFolderIfKnown();
   if (!folder) return std::nullopt;
   const fs::path beside = *folder / name;
   if (!IsFile(beside)) return std::nullopt;

@@ -10,7 +10,7 @@ class TStream;
 
 // The file as named when it exists (relative names from the current folder);
 // else, unless the name starts with a drive letter ("C:..."), the name in
-// the folder of the running program; none when neither exists.
+// the program folder (see ProgramFolder.h); none when neither exists.
 std::optional<std::string> LocateSkinFile(const std::string& name);
 
 // Runs `write` on a new file beside `path` and, when it returns, puts that file

@@ -7,6 +7,7 @@
 #include "skin/source/SkinReadError.h"
 
 #include "draw/LuBitmap.h"
+#include "platform/framework/ProgramFolder.h"
 #include "platform/framework/Stream.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,43 @@ TEST_F(SkinSourceTest, FileNamesAreMatchedIgnoringCaseAndTheTagIsNotChecked) {
   EXPECT_FALSE(untouched.LoadFromFile(""));
   EXPECT_EQ(untouched.SkinName(), "Vestrel Skin");
   EXPECT_EQ(untouched.GetCount(), 0);
+}
+
+// Runs in another current folder with another program folder, restoring both.
+class SkinSourceInProgramFolderTest : public SkinSourceTest {
+protected:
+  SkinSourceInProgramFolderTest() : FormerFolder(std::filesystem::current_path()) {
+    std::filesystem::create_directories(Folder / "program");
+    std::filesystem::create_directories(Folder / "elsewhere");
+    SetProgramFolder((Folder / "program").string());
+    std::filesystem::current_path(Folder / "elsewhere");
+  }
+  ~SkinSourceInProgramFolderTest() override {
+    std::filesystem::current_path(FormerFolder);
+    SetProgramFolder("");
+  }
+
+  std::string LoadedName(const std::string& name) {
+    TLuSkinSource read(nullptr);
+    return read.LoadFromFile(name) ? read.SkinName() : "(none)";
+  }
+
+  std::filesystem::path FormerFolder;
+};
+
+TEST_F(SkinSourceInProgramFolderTest, NamesAreLookedForInTheCurrentFolderThenTheSetProgramFolder) {
+  Sample.SetSkinName("Program");
+  Sample.SaveToFile((Folder / "program" / "only.uskn").string());
+  Sample.SaveToFile((Folder / "program" / "both.uskn").string());
+  Sample.SetSkinName("Current");
+  Sample.SaveToFile((Folder / "elsewhere" / "both.uskn").string());
+
+  EXPECT_EQ(LoadedName("only.uskn"), "Program");
+  EXPECT_EQ(LoadedName("both.uskn"), "Current");
+  EXPECT_EQ(LoadedName("missing.uskn"), "(none)");
+  EXPECT_EQ(LoadedName("C:only.uskn"), "(none)");
+  SetProgramFolder("");
+  EXPECT_EQ(LoadedName("only.uskn"), "(none)");  // back to the executable's folder
 }
 
 TEST_F(SkinSourceTest, StreamsUseTheDefaultKind) {

@@ -1,4 +1,4 @@
-#include "app/ProgramFolder.h"
+#include "platform/framework/ProgramFolder.h"
 
 #include "platform/framework/Exceptions.h"
 
