@@ -34,7 +34,7 @@ TLuCustomLabel::TLuCustomLabel(TComponent* owner) : TLuGraphicControl(owner) {
 
 TLuCustomLabel::~TLuCustomLabel() = default;
 
-unsigned TLuCustomLabel::WordWrapFlag() const { return FWordWrap ? DT_WORDBREAK : 0; }
+unsigned TLuCustomLabel::WordWrapFlag() const { return FWordWrap ? unsigned(DT_WORDBREAK) : 0u; }
 
 void TLuCustomLabel::SetFocusControl(TWinControl* control) {
   if (control == FFocusControl) return;

@@ -141,7 +141,9 @@ TEST_F(TButtonTest, EnterAndEscapeGoToTheFocusedDefaultOrCancelButton) {
     Driver.PressKey(c.Key);
     EXPECT_EQ(OKClicks, c.OKClicks);
     EXPECT_EQ(QuitClicks, c.QuitClicks);
-    if (c.TakerDlgCode) EXPECT_EQ(Taker->Keys, std::vector<WORD>{WORD(c.Key)});
+    if (c.TakerDlgCode) {
+      EXPECT_EQ(Taker->Keys, std::vector<WORD>{WORD(c.Key)});
+    }
   }
 }
 

@@ -107,7 +107,7 @@ TEST(Encoding, UnpairedSurrogates) {
 
 TEST(Encoding, OnlyIllFormedTextBecomesQuestionMarks) {
   EXPECT_EQ(Utf8ToGbk("\xE4\xBD" "A"), "?A");
-  EXPECT_EQ(Utf8ToGbk("\xED\xA0\x80!"), "???!");
+  EXPECT_EQ(Utf8ToGbk("\xED\xA0\x80!"), "??" "?!");
 }
 
 }  // namespace

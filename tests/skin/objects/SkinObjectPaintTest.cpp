@@ -131,7 +131,9 @@ TEST(SkinObjectPaintTest, TextIsGreyWhenDisabledAndShadowedInBlack) {
     std::set<TKColor> colors = ColorsOf(*canvas);
     for (TKColor expected : c.Colors) EXPECT_TRUE(colors.count(expected)) << std::hex << expected;
     for (char other : std::string("rgk"))
-      if (!c.Colors.count(PictureColor(other))) EXPECT_FALSE(colors.count(PictureColor(other))) << other;
+      if (!c.Colors.count(PictureColor(other))) {
+        EXPECT_FALSE(colors.count(PictureColor(other))) << other;
+      }
   }
 }
 

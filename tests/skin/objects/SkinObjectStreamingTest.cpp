@@ -182,7 +182,9 @@ TEST(SkinObjectStreamingTest, TheChildCountWordChoosesTheRecordForm) {
     std::unique_ptr<TLuSkinObject> loaded(LoadSkinObject(stream, nullptr));
     ASSERT_NE(loaded, nullptr) << c.Name;
     ASSERT_EQ(loaded->Count(), c.Children) << c.Name;
-    if (c.Children) EXPECT_EQ(loaded->Objects(0)->Color(), clRed);
+    if (c.Children) {
+      EXPECT_EQ(loaded->Objects(0)->Color(), clRed);
+    }
   }
 }
 
