@@ -11,15 +11,8 @@
 
 #include <cstdlib>
 
-TSkinControlsTest::TSkinControlsTest() {
-  ScreenObject = std::make_unique<TScreen>(nullptr);
-  App = std::make_unique<TApplication>(nullptr);
-  Form = App->CreateForm<TForm>();
-  Form->SetBounds(20, 20, 420, 320);
-  Form->SetColor(TColor(FormColor));
-  Form->Show();
-  Driver.Process();
-}
+// The plain fixture's form is already FormColor.
+TSkinControlsTest::TSkinControlsTest() = default;
 
 TSkinControlsTest::~TSkinControlsTest() {
   App.reset();
@@ -40,22 +33,6 @@ TForm* TSkinControlsTest::ReadSkinnedLayout(TLuVestrel& manager, const std::stri
   return root;
 }
 
-void TSkinControlsTest::TearDown() {
-  if (!HasFailure()) return;
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  Driver.SaveScreenshot(TestOutputFolder() / (std::string(test->test_suite_name()) + "." + test->name() + ".png"));
-}
-
-TSurface TSkinControlsTest::Shot() {
-  Driver.Process();
-  return Driver.Screenshot();
-}
-
-COLORREF TSkinControlsTest::ColorAt(const TSurface& shot, const TControl& control, int x, int y) {
-  TPoint p = At(control, x, y);
-  return ColorRefFromPixel(shot.GetPixel(p.X, p.Y));
-}
-
 TSurface TSkinControlsTest::Picture(const TControl& control) {
   TSurface shot = Shot();
   TSurface picture(control.GetWidth(), control.GetHeight());
@@ -63,12 +40,6 @@ TSurface TSkinControlsTest::Picture(const TControl& control) {
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x) picture.Row(y)[x] = shot.GetPixel(origin.X + x, origin.Y + y);
   return picture;
-}
-
-std::filesystem::path TestOutputFolder() {
-  std::filesystem::path folder = KELVARO_TEST_OUTPUT;
-  std::filesystem::create_directories(folder);
-  return folder;
 }
 
 std::vector<std::string> Letters(const TSurface& picture, const std::map<char, COLORREF>& legend) {
