@@ -36,7 +36,7 @@ TEST_F(TLabelTest, AutoSizeTakesTheTextsExtentAndAnEmptyCaptionOneSpace) {
     Label->SetShowAccelChar(c.showAccel);
     Label->SetCaption(u"x");
     Label->SetCaption(c.caption);
-    TSize want = Extent(c.measured, c.showAccel ? 0 : DT_NOPREFIX);
+    TSize want = Extent(c.measured, c.showAccel ? 0u : unsigned(DT_NOPREFIX));
     EXPECT_EQ(Label->GetWidth(), want.cx) << int(c.caption.size());
     EXPECT_EQ(Label->GetHeight(), want.cy) << int(c.caption.size());
     EXPECT_GT(Label->GetHeight(), 0);

@@ -76,8 +76,8 @@ TEST_P(TScrollBarGeometryTest, PartsLieWhereThePositionPutsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bars, TScrollBarGeometryTest, ::testing::ValuesIn(GeometryCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& testInfo) {
+                           std::string name = testInfo.param.name;
                            for (char& ch : name)
                              if (ch == ' ') ch = '_';
                            return name;

@@ -112,13 +112,18 @@ TEST_F(TScrollPicturesTest, ScrollBarsPlainAndSkinnedInEveryState) {
       bool enabled = BarStates[i] != TBarState::Disabled;
       if (bar->UseSkin()) {
         EXPECT_EQ(Pixel(picture, button.Left + 2, button.Top + 2), expected[i].skinnedButton);
-        if (enabled) EXPECT_EQ(Pixel(picture, slider.Left + 2, slider.Top + 2), expected[i].skinnedSlider);
+        if (enabled) {
+          EXPECT_EQ(Pixel(picture, slider.Left + 2, slider.Top + 2), expected[i].skinnedSlider);
+        }
         EXPECT_EQ(Pixel(picture, track.Right - 2, track.Bottom - 2),
                   BarStates[i] == TBarState::PressedTrack ? shadow : BarFrame);
       } else {
-        if (enabled) EXPECT_EQ(Pixel(picture, slider.Left, slider.Top), expected[i].plainSlider);
-        if (BarStates[i] == TBarState::PressedTrack)
+        if (enabled) {
+          EXPECT_EQ(Pixel(picture, slider.Left, slider.Top), expected[i].plainSlider);
+        }
+        if (BarStates[i] == TBarState::PressedTrack) {
           EXPECT_EQ(Pixel(picture, track.Right - 2, track.Bottom - 2), GetSysColor(COLOR_3DDKSHADOW));
+        }
       }
       EXPECT_EQ(bar->SliderVisible(), enabled);
     }
@@ -194,7 +199,9 @@ TEST_F(TScrollPicturesTest, ScrollBoxesPlainAndSkinnedInEveryState) {
       EXPECT_EQ(Pixel(strip[i], 0, 0), ring);
       EXPECT_EQ(Pixel(strip[i], 120, 4), skin ? BoxBack : RGB(255, 255, 255));
       // The rows reach past the bottom edge; the border there is still the box's.
-      if (skin) EXPECT_EQ(Pixel(strip[i], 50, 109), ring);
+      if (skin) {
+        EXPECT_EQ(Pixel(strip[i], 50, 109), ring);
+      }
     }
     SaveStrip(std::string("scrollbox-") + (skin ? "skinned" : "plain") + ".png", strip);
     delete box;
